@@ -1,0 +1,38 @@
+#include "app/Logo.h"
+
+#include "app/ContextFailure.h"
+#include "app/LogoDescription.h"
+#include "scene/SceneSetup.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() { LoadLogoDescription(*this); }
+
+void TForm1::FormCreate(TObject*) {
+  SetClientHeight(480);
+  SetClientWidth(600);
+
+  FramebufferRequest request{};
+  request.drawToWindow = true;
+  request.supportOpenGL = true;
+  request.doubleBuffer = true;
+  request.rgba = true;
+  request.colorBits = 24;
+  request.depthBits = 32;
+
+  DeviceContext = GetDeviceContext(*this);
+  const int config = ChooseFramebufferConfig(DeviceContext, request);
+  if (config == 0) FailContextStep("ChoosePixelFormat failed");
+  if (!SetFramebufferConfig(DeviceContext, config, request)) FailContextStep("SetPixelFormat failed");
+  RenderContext = CreateRenderContext(DeviceContext);
+  if (!RenderContext) FailContextStep("wglCreateContext failed");
+  if (!MakeRenderContextCurrent(DeviceContext, RenderContext)) FailContextStep("wglMakeCurrent failed");
+  GLReady = true;
+
+  SetupScene();
+}
+
+void TForm1::FormDestroy(TObject*) {
+  MakeRenderContextCurrent(DeviceContext, nullptr);
+  DeleteRenderContext(RenderContext);
+}

@@ -1,0 +1,46 @@
+// The main window: its menu components, its event handlers and its OpenGL state.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Form.h"
+#include "platform/Menu.h"
+#include "platform/RenderingContext.h"
+
+class TForm1 : public TForm {
+public:
+  TForm1();
+
+  // Components, created from the window's description.
+  TMainMenu* MainMenu1 = nullptr;
+  TMenuItem* Arquivo1 = nullptr;
+  TMenuItem* Sobre1 = nullptr;
+  TMenuItem* Manualdousurio1 = nullptr;
+  TMenuItem* Sobre2 = nullptr;
+  TMenuItem* PosioInicial1 = nullptr;
+  TMenuItem* N1 = nullptr;
+  TMenuItem* Sair1 = nullptr;
+
+  void FormCreate(TObject* Sender);
+  void FormDestroy(TObject* Sender);
+  void FormPaint(TObject* Sender);
+  void FormKeyPress(TObject* Sender, char& Key);
+  void FormResize(TObject* Sender);
+  void PosioInicial1Click(TObject* Sender);
+  void Sair1Click(TObject* Sender);
+  void Manualdousurio1Click(TObject* Sender);
+  void Sobre2Click(TObject* Sender);
+
+  TRenderContext RenderContext = nullptr;
+  uint32_t GLErrorCode = 0;
+  TDeviceContext DeviceContext = nullptr;
+  bool GLReady = false;
+
+private:
+  std::unique_ptr<TMainMenu> menu_;
+
+  friend void LoadLogoDescription(TForm1& form);
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,14 @@
+// How far the logo is turned about the model's x, y and z axes, in degrees.
+#pragma once
+
+struct TViewAngles {
+  double X;
+  double Y;
+  double Z;
+};
+
+extern TViewAngles ViewAngles;
+extern TViewAngles InitialViewAngles;
+
+// One key press turns the logo by this much.
+constexpr double kViewAngleStep = 5;

@@ -1,0 +1,47 @@
+#include "platform/Application.h"
+
+#include <FL/Fl.H>
+
+#include "platform/ApplicationTitle.h"
+#include "platform/ErrorBoxText.h"
+#include "platform/MessageBox.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(const std::string& executablePath)
+    : title_(ApplicationTitleFromPath(executablePath)) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  DestroyForms();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  forms_.push_back(std::move(form));
+  forms_.back()->DoCreate();
+}
+
+void TApplication::Run() {
+  if (TForm* main = MainForm()) {
+    main->Show();
+    while (!terminated_ && Fl::first_window()) Fl::wait();
+  }
+  DestroyForms();
+}
+
+void TApplication::DestroyForms() {
+  // The destroy event runs after the window is hidden and before it is gone.
+  while (!forms_.empty()) {
+    std::unique_ptr<TForm> form = std::move(forms_.back());
+    forms_.pop_back();
+    form->Hide();
+    form->DoDestroy();
+  }
+}
+
+void TApplication::ShowException(const std::string& message) {
+  Fl::pushed(nullptr);  // a pressed button or an open drag ends with the failure
+  ShowMessageBox(title_, ErrorBoxText(message), MessageBoxIcon::Error);
+}

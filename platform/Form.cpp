@@ -1,0 +1,250 @@
+#include "platform/Form.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_utf8.h>
+#include <FL/x.H>
+
+#include "platform/Application.h"
+#include "platform/FrameExtents.h"
+#include "platform/XDisplay.h"
+
+namespace {
+constexpr int kMenuBarHeight = 25;
+
+int SurfaceEvents(void* event, void* data);
+}  // namespace
+
+// The FLTK window behind a form: hands its events to the form's handlers.
+class TForm::PlatformWin : public Fl_Window {
+public:
+  explicit PlatformWin(TForm& form) : Fl_Window(398, 408), form_(form) {
+    color(FL_WHITE);
+    end();
+    callback(OnClose, &form);
+  }
+
+  int handle(int event) override {
+    if (event == FL_KEYBOARD && Typed()) return 1;
+    return Fl_Window::handle(event);
+  }
+
+  void resize(int x, int y, int width, int height) override {
+    const bool sized = width != w() || height != h();
+    Fl_Window::resize(x, y, width, height);
+    if (sized) form_.SizeChanged();
+  }
+
+  void show() override {
+    Fl_Window::show();
+    form_.Surface().SetHost(fl_xid(this));
+  }
+
+  void draw() override {
+    Fl_Window::draw();
+    // Without a surface of its own the client area is part of this window.
+    if (!form_.Surface().HasConfig()) form_.Paint();
+  }
+
+private:
+  TForm& form_;
+
+  // Hands every typed character to the form as its 8-bit code. Alt combinations are
+  // left to the menu bar's mnemonics.
+  bool Typed() {
+    if (Fl::event_state() & (FL_ALT | FL_META)) return false;
+    const char* text = Fl::event_text();
+    const int length = Fl::event_length();
+    if (length <= 0) return false;
+    for (const char *p = text, *end = text + length; p < end;) {
+      int used = 0;
+      const unsigned code = fl_utf8decode(p, end, &used);
+      p += std::max(used, 1);
+      if (code <= 0xFF) form_.CharTyped(static_cast<char>(code));
+    }
+    return true;
+  }
+
+  // FLTK calls this for the window's close button and for Esc; Esc is a typed character.
+  static void OnClose(Fl_Widget*, void* form) {
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+    static_cast<TForm*>(form)->CloseRequested();
+  }
+};
+
+namespace {
+
+int SurfaceEvents(void* event, void* data) {
+  auto* form = static_cast<TForm*>(data);
+  const auto* xevent = static_cast<const XEvent*>(event);
+  const Window surface = form->Surface().XWindow();
+  if (surface == 0 || xevent->type != Expose || xevent->xexpose.window != surface) return 0;
+  if (xevent->xexpose.count == 0) form->Paint();  // one paint for a burst of exposed pieces
+  return 1;
+}
+
+void MenuItemChosen(Fl_Widget*, void* item) { static_cast<TMenuItem*>(item)->Click(); }
+
+// FLTK's menus draw a separator below the item before it, and read "/" as a path.
+void AppendItems(std::vector<Fl_Menu_Item>& items, const TMenuItem& parent) {
+  for (const auto& child : parent.Items()) {
+    if (child->IsSeparator()) {
+      if (!items.empty()) items.back().flags |= FL_MENU_DIVIDER;
+      continue;
+    }
+    Fl_Menu_Item item{};
+    item.text = child->Caption.c_str();
+    if (!child->Items().empty()) {
+      item.flags = FL_SUBMENU;
+      items.push_back(item);
+      AppendItems(items, *child);
+      items.push_back(Fl_Menu_Item{});
+    } else {
+      item.callback_ = MenuItemChosen;
+      item.user_data_ = child.get();
+      items.push_back(item);
+    }
+  }
+}
+
+}  // namespace
+
+TForm::TForm() {
+  Fl_Group::current(nullptr);
+  window_ = std::make_unique<PlatformWin>(*this);
+  Fl::add_system_handler(SurfaceEvents, this);
+}
+
+TForm::~TForm() {
+  Fl::remove_system_handler(SurfaceEvents);
+  surface_.Destroy();
+  window_.reset();
+}
+
+Fl_Window& TForm::PlatformWindow() { return *window_; }
+
+void TForm::SetCaption(const std::string& caption) { window_->copy_label(caption.c_str()); }
+
+std::string TForm::Caption() const { return window_->label() ? window_->label() : ""; }
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  window_->resize(left, top, width, height);
+}
+
+void TForm::SetMenu(TMainMenu* menu) {
+  menu_ = menu;
+  BuildMenuBar();
+}
+
+void TForm::BuildMenuBar() {
+  // The items live as long as the menu bar, which copies them.
+  std::vector<Fl_Menu_Item> items;
+  for (const auto& top : menu_->Items()) {
+    Fl_Menu_Item item{};
+    item.text = top->Caption.c_str();
+    if (top->Items().empty()) {
+      item.callback_ = MenuItemChosen;
+      item.user_data_ = top.get();
+      items.push_back(item);
+    } else {
+      item.flags = FL_SUBMENU;
+      items.push_back(item);
+      AppendItems(items, *top);
+      items.push_back(Fl_Menu_Item{});
+    }
+  }
+  items.push_back(Fl_Menu_Item{});
+
+  menuHeight_ = kMenuBarHeight;
+  window_->begin();
+  auto* bar = new Fl_Menu_Bar(0, 0, window_->w(), kMenuBarHeight);
+  bar->box(FL_FLAT_BOX);
+  bar->copy(items.data());
+  auto* client = new Fl_Box(0, kMenuBarHeight, window_->w(), std::max(window_->h() - kMenuBarHeight, 1));
+  window_->resizable(client);
+  window_->end();
+  PlaceSurface();
+}
+
+void TForm::SetClientHeight(int height) { window_->size(window_->w(), height + menuHeight_); }
+
+void TForm::SetClientWidth(int width) { window_->size(width, window_->h()); }
+
+int TForm::ClientWidth() const { return window_->w(); }
+
+int TForm::ClientHeight() const { return window_->h() - menuHeight_; }
+
+int TForm::Width() const {
+  const FrameExtents frame = ReadFrameExtents(PlatformDisplay(), window_->shown() ? fl_xid(window_.get()) : 0);
+  return window_->w() + frame.left + frame.right;
+}
+
+int TForm::Height() const {
+  const FrameExtents frame = ReadFrameExtents(PlatformDisplay(), window_->shown() ? fl_xid(window_.get()) : 0);
+  return window_->h() + frame.top + frame.bottom;
+}
+
+int TForm::Left() const { return window_->x(); }
+
+int TForm::Top() const { return window_->y(); }
+
+void TForm::Repaint() {
+  if (surface_.HasConfig()) {
+    surface_.Erase();
+    Paint();
+  } else if (window_->shown()) {
+    window_->redraw();
+    Fl::flush();
+  }
+}
+
+void TForm::Show() {
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    window_->position(std::max((Fl::w() - Width()) / 2, 0), std::max((Fl::h() - Height()) / 2, 0));
+  }
+  window_->show();
+}
+
+void TForm::Hide() {
+  if (!window_->shown()) return;
+  // Unmapped, not destroyed: the destroy event still finds the window.
+  XUnmapWindow(PlatformDisplay(), fl_xid(window_.get()));
+  XSync(PlatformDisplay(), False);
+}
+
+bool TForm::Visible() const { return window_->shown() && window_->visible(); }
+
+void TForm::PlaceSurface() {
+  surface_.SetGeometry(0, menuHeight_, window_->w(), std::max(window_->h() - menuHeight_, 1));
+}
+
+void TForm::DoCreate() {
+  if (OnCreate) Application->Dispatch([this] { OnCreate(this); });
+}
+
+void TForm::DoDestroy() {
+  if (OnDestroy) Application->Dispatch([this] { OnDestroy(this); });
+}
+
+void TForm::Paint() {
+  if (OnPaint) Application->Dispatch([this] { OnPaint(this); });
+}
+
+void TForm::CharTyped(char key) {
+  if (OnKeyPress) Application->Dispatch([this, key]() mutable { OnKeyPress(this, key); });
+}
+
+void TForm::SizeChanged() {
+  PlaceSurface();
+  if (OnResize) Application->Dispatch([this] { OnResize(this); });
+}
+
+void TForm::CloseRequested() {
+  if (Application->MainForm() == this) Application->Terminate();
+}

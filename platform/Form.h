@@ -1,0 +1,73 @@
+// A top-level window with a menu bar and a client area below it, and the events the
+// program's handlers attach to.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ClientSurface.h"
+#include "platform/Menu.h"
+#include "platform/Object.h"
+
+class Fl_Window;
+
+class TForm : public TObject {
+public:
+  TForm();
+  ~TForm() override;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TNotifyEvent OnPaint;
+  TNotifyEvent OnResize;
+  TKeyPressEvent OnKeyPress;
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  // The design bounds of the whole window, before any client sizing.
+  void SetBounds(int left, int top, int width, int height);
+  void SetMenu(TMainMenu* menu);
+
+  // Each call changes the window's size at once so that the client area gets the
+  // requested size, raising a resize event when the client size changes.
+  void SetClientHeight(int height);
+  void SetClientWidth(int width);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  // The whole window: frame, caption and menu bar included.
+  int Width() const;
+  int Height() const;
+  int Left() const;
+  int Top() const;
+
+  // Erases the whole client area to white and paints it before returning.
+  void Repaint();
+  // Shows the window; the first time, centred on the screen.
+  void Show();
+  void Hide();
+  bool Visible() const;
+
+  ClientSurface& Surface() { return surface_; }
+  Fl_Window& PlatformWindow();
+
+  // Event sources, called by the window system layer.
+  void DoCreate();
+  void DoDestroy();
+  void Paint();
+  void CharTyped(char key);
+  void SizeChanged();
+  void CloseRequested();
+
+private:
+  class PlatformWin;
+  std::unique_ptr<PlatformWin> window_;
+  ClientSurface surface_;
+  TMainMenu* menu_ = nullptr;
+  bool shownOnce_ = false;
+  int menuHeight_ = 0;
+
+  void BuildMenuBar();
+  void PlaceSurface();
+};

@@ -1,0 +1,90 @@
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kIconSize = 36;
+constexpr int kButtonWidth = 90;
+constexpr int kButtonHeight = 26;
+constexpr Fl_Font kFont = FL_HELVETICA;
+constexpr Fl_Fontsize kFontSize = 14;
+
+// Draws the text as it stands: no "@" symbols, long lines wrapped.
+class MessageText : public Fl_Widget {
+public:
+  MessageText(int x, int y, int w, int h, std::string text)
+      : Fl_Widget(x, y, w, h), text_(std::move(text)) {}
+
+  void draw() override {
+    fl_font(kFont, kFontSize);
+    fl_color(FL_FOREGROUND_COLOR);
+    fl_draw(text_.c_str(), x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_WRAP | FL_ALIGN_INSIDE, nullptr, 0);
+  }
+
+private:
+  std::string text_;
+};
+
+class ErrorIcon : public Fl_Widget {
+public:
+  ErrorIcon(int x, int y) : Fl_Widget(x, y, kIconSize, kIconSize) {}
+
+  void draw() override {
+    fl_color(FL_RED);
+    fl_pie(x(), y(), w(), h(), 0, 360);
+    fl_color(FL_WHITE);
+    fl_line_style(FL_SOLID, 4);
+    const int inset = w() / 3;
+    fl_line(x() + inset, y() + inset, x() + w() - inset, y() + h() - inset);
+    fl_line(x() + w() - inset, y() + inset, x() + inset, y() + h() - inset);
+    fl_line_style(0);
+  }
+};
+
+void CloseBox(Fl_Widget* widget, void*) { widget->window() ? widget->window()->hide() : widget->hide(); }
+
+}  // namespace
+
+std::string MessageBoxDisplayText(const std::string& text) {
+  std::string shown = text;
+  std::replace(shown.begin(), shown.end(), '\r', '\n');
+  return shown;
+}
+
+void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
+  const std::string shown = MessageBoxDisplayText(text);
+  fl_font(kFont, kFontSize);
+  int textWidth = std::max(Fl::w() / 2, 1);  // wrap longer lines at half the screen's width
+  int textHeight = 0;
+  fl_measure(shown.c_str(), textWidth, textHeight, 0);
+  if (shown.empty()) textHeight = fl_height();
+
+  const int iconWidth = icon == MessageBoxIcon::Plain ? 0 : kIconSize + kMargin;
+  const int width = std::max(kMargin + iconWidth + textWidth + kMargin, kButtonWidth + 2 * kMargin + 60);
+  const int height = kMargin + std::max(textHeight, icon == MessageBoxIcon::Plain ? 0 : kIconSize) + kMargin +
+                     kButtonHeight + kMargin;
+
+  Fl_Window box(width, height);
+  box.copy_label(title.c_str());
+  box.set_modal();
+  box.callback(CloseBox);
+  if (icon == MessageBoxIcon::Error) new ErrorIcon(kMargin, kMargin);
+  new MessageText(kMargin + iconWidth, kMargin, textWidth, textHeight, shown);
+  auto* ok = new Fl_Return_Button(width - kMargin - kButtonWidth, height - kMargin - kButtonHeight, kButtonWidth,
+                                  kButtonHeight, "OK");
+  ok->callback(CloseBox);
+  box.end();
+  box.position(std::max((Fl::w() - width) / 2, 0), std::max((Fl::h() - height) / 2, 0));
+  box.show();
+  // The button takes the keyboard, so Enter presses it and Esc closes the box.
+  ok->take_focus();
+  while (box.shown()) Fl::wait();
+}

@@ -1,0 +1,8 @@
+#include "platform/PlatformError.h"
+
+namespace {
+thread_local uint32_t lastError = PlatformError::NoFailure;
+}
+
+uint32_t GetLastPlatformError() { return lastError; }
+void SetLastPlatformError(uint32_t code) { lastError = code; }

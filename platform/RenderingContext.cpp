@@ -1,0 +1,143 @@
+#include "platform/RenderingContext.h"
+
+#include <cstdlib>
+#include <tuple>
+
+#include "platform/ClientSurface.h"
+#include "platform/Form.h"
+#include "platform/PlatformError.h"
+#include "platform/XDisplay.h"
+
+namespace {
+
+bool Fail(uint32_t code) {
+  SetLastPlatformError(code);
+  return false;
+}
+
+int Attribute(Display* dpy, GLXFBConfig config, int attribute) {
+  int value = 0;
+  glXGetFBConfigAttrib(dpy, config, attribute, &value);
+  return value;
+}
+
+// How far a configuration is from the request; smaller is closer.
+using Distance = std::tuple<int, int, int, int, int>;
+
+bool Usable(Display* dpy, GLXFBConfig config, const FramebufferRequest& request) {
+  if (request.rgba && !(Attribute(dpy, config, GLX_RENDER_TYPE) & GLX_RGBA_BIT)) return false;
+  if (request.drawToWindow && !(Attribute(dpy, config, GLX_DRAWABLE_TYPE) & GLX_WINDOW_BIT)) return false;
+  if (request.doubleBuffer && !Attribute(dpy, config, GLX_DOUBLEBUFFER)) return false;
+  return Attribute(dpy, config, GLX_X_RENDERABLE) && Attribute(dpy, config, GLX_VISUAL_ID) != 0;
+}
+
+Distance DistanceFrom(Display* dpy, GLXFBConfig config, const FramebufferRequest& request) {
+  const int slow = Attribute(dpy, config, GLX_CONFIG_CAVEAT) != GLX_NONE;
+  const int colour = Attribute(dpy, config, GLX_RED_SIZE) + Attribute(dpy, config, GLX_GREEN_SIZE) +
+                     Attribute(dpy, config, GLX_BLUE_SIZE);
+  const int depth = Attribute(dpy, config, GLX_DEPTH_SIZE);
+  // At least the depth asked for if there is one, else as deep as there is.
+  const int shallow = depth < request.depthBits;
+  const int depthGap = shallow ? request.depthBits - depth : depth - request.depthBits;
+  const int extras = Attribute(dpy, config, GLX_ALPHA_SIZE) + Attribute(dpy, config, GLX_STENCIL_SIZE) +
+                     Attribute(dpy, config, GLX_ACCUM_RED_SIZE) + Attribute(dpy, config, GLX_SAMPLES);
+  return {slow, std::abs(colour - request.colorBits), shallow, depthGap, extras};
+}
+
+GLXFBConfig* AllConfigs(Display* dpy, int& count) {
+  count = 0;
+  return glXGetFBConfigs(dpy, DefaultScreen(dpy), &count);
+}
+
+}  // namespace
+
+TDeviceContext GetDeviceContext(TForm& form) { return &form.Surface(); }
+
+int ChooseFramebufferConfig(TDeviceContext dc, const FramebufferRequest& request) {
+  Display* dpy = PlatformDisplay();
+  if (!dc || !dpy) return Fail(PlatformError::NoDeviceContext);
+  int errorBase = 0, eventBase = 0, major = 0, minor = 0;
+  if (!glXQueryExtension(dpy, &errorBase, &eventBase)) return Fail(PlatformError::NoGlxExtension);
+  if (!glXQueryVersion(dpy, &major, &minor) || major < 1 || (major == 1 && minor < 3))
+    return Fail(PlatformError::GlxTooOld);
+
+  int count = 0;
+  GLXFBConfig* configs = AllConfigs(dpy, count);
+  int best = 0;
+  Distance bestDistance{};
+  for (int i = 0; i < count; ++i) {
+    if (!Usable(dpy, configs[i], request)) continue;
+    const Distance distance = DistanceFrom(dpy, configs[i], request);
+    if (best == 0 || distance < bestDistance) {
+      best = i + 1;
+      bestDistance = distance;
+    }
+  }
+  if (configs) XFree(configs);
+  if (best == 0) return Fail(PlatformError::NoMatchingConfig);
+  SetLastPlatformError(PlatformError::NoFailure);
+  return best;
+}
+
+bool SetFramebufferConfig(TDeviceContext dc, int config, const FramebufferRequest&) {
+  Display* dpy = PlatformDisplay();
+  if (!dc || !dpy) return Fail(PlatformError::NoDeviceContext);
+  int count = 0;
+  GLXFBConfig* configs = AllConfigs(dpy, count);
+  if (config < 1 || config > count) {
+    if (configs) XFree(configs);
+    return Fail(PlatformError::BadConfigIndex);
+  }
+  const GLXFBConfig chosen = configs[config - 1];
+  XFree(configs);
+  if (dc->HasConfig()) return dc->Config() == chosen ? true : Fail(PlatformError::ConfigAlreadySet);
+  if (const unsigned char error = dc->Create(chosen))
+    return Fail(error == 255 ? PlatformError::NoVisual : PlatformError::XProtocolBase + error);
+  return true;
+}
+
+TRenderContext CreateRenderContext(TDeviceContext dc) {
+  Display* dpy = PlatformDisplay();
+  if (!dc || !dpy) return Fail(PlatformError::NoDeviceContext), nullptr;
+  if (!dc->HasConfig()) return Fail(PlatformError::NoConfigApplied), nullptr;
+  XErrorTrap trap;
+  GLXContext context = glXCreateNewContext(dpy, dc->Config(), GLX_RGBA_TYPE, nullptr, True);
+  if (const unsigned char error = trap.Sync()) {
+    if (context) glXDestroyContext(dpy, context);
+    return Fail(PlatformError::XProtocolBase + error), nullptr;
+  }
+  if (!context) return Fail(PlatformError::GlxRefused), nullptr;
+  return context;
+}
+
+bool MakeRenderContextCurrent(TDeviceContext dc, TRenderContext rc) {
+  Display* dpy = PlatformDisplay();
+  if (!dpy) return Fail(PlatformError::NoDeviceContext);
+  XErrorTrap trap;
+  bool made = false;
+  if (!rc) {
+    made = glXMakeCurrent(dpy, None, nullptr);
+  } else {
+    if (!dc) return Fail(PlatformError::NoDeviceContext);
+    if (!dc->HasConfig()) return Fail(PlatformError::NoConfigApplied);
+    made = glXMakeCurrent(dpy, dc->XWindow(), rc);
+  }
+  if (const unsigned char error = trap.Sync()) return Fail(PlatformError::XProtocolBase + error);
+  return made ? true : Fail(PlatformError::GlxRefused);
+}
+
+bool DeleteRenderContext(TRenderContext rc) {
+  Display* dpy = PlatformDisplay();
+  if (!rc || !dpy) return Fail(PlatformError::NoRenderContext);
+  XErrorTrap trap;
+  glXDestroyContext(dpy, rc);
+  if (const unsigned char error = trap.Sync()) return Fail(PlatformError::XProtocolBase + error);
+  return true;
+}
+
+bool SwapDeviceBuffers(TDeviceContext dc) {
+  Display* dpy = PlatformDisplay();
+  if (!dc || !dpy || !dc->HasConfig()) return Fail(PlatformError::NoDeviceContext);
+  glXSwapBuffers(dpy, dc->XWindow());
+  return true;
+}

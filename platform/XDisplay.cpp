@@ -1,0 +1,68 @@
+#include "platform/XDisplay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+namespace {
+
+Display* display = nullptr;
+XErrorTrap* activeTrap = nullptr;
+unsigned char trappedError = 0;
+
+int OnXError(Display* dpy, XErrorEvent* event) {
+  if (activeTrap) {
+    if (trappedError == 0) trappedError = event->error_code;
+    return 0;
+  }
+  char text[256];
+  XGetErrorText(dpy, event->error_code, text, sizeof text);
+  std::fprintf(stderr, "veirosa: X error ignored: %s (request %d.%d)\n", text, event->request_code,
+               event->minor_code);
+  return 0;
+}
+
+[[noreturn]] int OnLostConnection(Display*) {
+  // Nothing of the X connection can be used any more; leave at once, without atexit
+  // handlers that might talk to the dead server.
+  const char* name = std::getenv("DISPLAY");
+  std::fprintf(stderr, "veirosa: lost the connection to the X server%s%s; exiting.\n",
+               name ? " " : "", name ? name : "");
+  _exit(1);
+}
+
+}  // namespace
+
+bool OpenPlatformDisplay(std::string& problem) {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) {
+    problem = "no X display: the DISPLAY environment variable is not set";
+    return false;
+  }
+  display = XOpenDisplay(name);
+  if (!display) {
+    problem = std::string("cannot open the X display \"") + name + "\"";
+    return false;
+  }
+  fl_open_display(display);
+  XSetErrorHandler(OnXError);
+  XSetIOErrorHandler(OnLostConnection);
+  return true;
+}
+
+Display* PlatformDisplay() { return display; }
+
+XErrorTrap::XErrorTrap() : outer_(activeTrap) {
+  if (!outer_) trappedError = 0;
+  activeTrap = this;
+}
+
+XErrorTrap::~XErrorTrap() { activeTrap = outer_; }
+
+unsigned char XErrorTrap::Sync() {
+  if (display) XSync(display, False);
+  return trappedError;
+}
