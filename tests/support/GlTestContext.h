@@ -31,5 +31,6 @@ private:
   int height_;
 };
 
-// Writes RGB rows (bottom-up) as a PNG file; for looking at pictures while debugging.
-bool WritePng(const std::string& path, const std::vector<unsigned char>& rgbBottomUp, int width, int height);
+// Writes RGB rows as a PNG file (rows bottom-up as GL reads them, or top-down as X does).
+bool WritePng(const std::string& path, const std::vector<unsigned char>& rgb, int width, int height,
+              bool bottomUp = true);

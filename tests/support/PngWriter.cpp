@@ -5,7 +5,8 @@
 
 #include <png.h>
 
-bool WritePng(const std::string& path, const std::vector<unsigned char>& rgbBottomUp, int width, int height) {
+bool WritePng(const std::string& path, const std::vector<unsigned char>& rgb, int width, int height,
+              bool bottomUp) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -19,8 +20,10 @@ bool WritePng(const std::string& path, const std::vector<unsigned char>& rgbBott
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   const size_t stride = static_cast<size_t>(width) * 3;
-  for (int row = height - 1; row >= 0; --row)
-    png_write_row(png, rgbBottomUp.data() + static_cast<size_t>(row) * stride);
+  for (int i = 0; i < height; ++i) {
+    const int row = bottomUp ? height - 1 - i : i;
+    png_write_row(png, rgb.data() + static_cast<size_t>(row) * stride);
+  }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
