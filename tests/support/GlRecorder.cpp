@@ -117,13 +117,19 @@ std::size_t CountOf(const std::vector<Call>& calls, const std::string& name) {
 void SetNextError(GLenum error) { PendingError() = error; }
 
 std::ostream& operator<<(std::ostream& out, const Call& call) {
+  // Enough digits to tell apart any two doubles, so a failure shows the difference.
+  const std::streamsize precision = out.precision(17);
   out << call.name << '(';
   for (std::size_t i = 0; i < call.args.size(); ++i) out << (i ? ", " : "") << call.args[i];
+  out.precision(precision);
   return out << ')';
 }
 
 std::ostream& operator<<(std::ostream& out, const Vertex& vertex) {
-  return out << '(' << vertex.x << ", " << vertex.y << ", " << vertex.z << ')';
+  const std::streamsize precision = out.precision(9);
+  out << '(' << vertex.x << ", " << vertex.y << ", " << vertex.z << ')';
+  out.precision(precision);
+  return out;
 }
 
 }  // namespace gl_recorder
