@@ -1,12 +1,14 @@
-// Saves the whole screen of $DISPLAY as a PNG file: veirosa-screenshot OUT.png
+// Saves the screen of $DISPLAY, or one window of it, as a PNG file:
+//   veirosa-screenshot OUT.png [WINDOW-ID]
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/support/GlTestContext.h"
 #include "tests/support/XScreenshot.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s OUT.png [WINDOW-ID]\n", argv[0]);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -14,7 +16,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot open the X display\n", argv[0]);
     return 1;
   }
-  const RgbImage image = CaptureWindow(display, DefaultRootWindow(display));
+  const Window window = argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0)) : DefaultRootWindow(display);
+  const RgbImage image = CaptureWindow(display, window);
   XCloseDisplay(display);
   if (image.rgb.empty() || !WritePng(argv[1], image.rgb, image.width, image.height, false)) {
     std::fprintf(stderr, "%s: could not save %s\n", argv[0], argv[1]);
