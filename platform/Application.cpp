@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 
+#include "platform/ApplicationIcon.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBoxText.h"
 #include "platform/MessageBox.h"
@@ -11,6 +12,7 @@ TApplication* Application = nullptr;
 TApplication::TApplication(const std::string& executablePath)
     : title_(ApplicationTitleFromPath(executablePath)) {
   Application = this;
+  UseApplicationIcon();
 }
 
 TApplication::~TApplication() {
