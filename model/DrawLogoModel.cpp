@@ -5,8 +5,6 @@
 #include "primitives/Cylinder.h"
 #include "primitives/FlatPrisms.h"
 
-namespace {
-
 void DrawLogoRow(const LogoRow& row) {
   const double* p = row.Params;
   switch (row.Kind) {
@@ -27,8 +25,6 @@ void DrawLogoRow(const LogoRow& row) {
       break;
   }
 }
-
-}  // namespace
 
 void DrawLogoModel() {
   for (const LogoRow& row : LogoModel) {

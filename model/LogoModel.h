@@ -35,6 +35,9 @@ constexpr std::size_t LogoRowCount = EmblemRowCount + LetteringRowCount;
 // Table order is draw order.
 extern const std::array<LogoRow, LogoRowCount> LogoModel;
 
+// Draws one row: calls the row's solid with the row's parameters.
+void DrawLogoRow(const LogoRow& row);
+
 // Draws every row of LogoModel in table order. Expects a current context with the
 // frame prepared by the caller; leaves the current matrix as it found it, up to rounding.
 void DrawLogoModel();
