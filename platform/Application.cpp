@@ -12,7 +12,6 @@ TApplication* Application = nullptr;
 TApplication::TApplication(const std::string& executablePath)
     : title_(ApplicationTitleFromPath(executablePath)) {
   Application = this;
-  UseApplicationIcon();
 }
 
 TApplication::~TApplication() {
@@ -21,6 +20,8 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  // Set with the main form, not earlier: decoding the icon's colours needs the display.
+  if (forms_.empty()) UseApplicationIcon();
   forms_.push_back(std::move(form));
   forms_.back()->DoCreate();
 }

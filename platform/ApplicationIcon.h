@@ -4,7 +4,8 @@
 
 class Fl_RGB_Image;
 
-// The icon as 32 x 32 RGBA pixels, transparent where the artwork is clear.
+// The icon as 32 x 32 RGBA pixels, transparent where the artwork is clear. Needs the
+// display open: FLTK decodes the colours through it.
 const Fl_RGB_Image& ApplicationIcon();
 
 // Makes the icon the default of every window created from now on.
