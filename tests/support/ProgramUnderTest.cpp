@@ -1,0 +1,110 @@
+#include "tests/support/ProgramUnderTest.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+std::string VeirosaExecutable() { return VEIROSA_EXECUTABLE; }
+
+void SleepBriefly() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+
+namespace {
+
+// This process's environment with DISPLAY replaced, or removed when `display` is empty.
+std::vector<std::string> EnvironmentFor(const std::string& display) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry)
+    if (std::strncmp(*entry, "DISPLAY=", 8) != 0) environment.emplace_back(*entry);
+  if (!display.empty()) environment.push_back("DISPLAY=" + display);
+  return environment;
+}
+
+std::string MakeTempFile() {
+  std::string path = (std::filesystem::temp_directory_path() / "veirosa-stderr-XXXXXX").string();
+  const int fd = mkstemp(path.data());
+  if (fd < 0) throw std::runtime_error("cannot create a temporary file");
+  close(fd);
+  return path;
+}
+
+}  // namespace
+
+ProgramUnderTest::ProgramUnderTest(const std::string& display, const std::string& executable)
+    : stderrPath_(MakeTempFile()) {
+  std::vector<std::string> environment = EnvironmentFor(display);
+  std::vector<char*> envp;
+  for (auto& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string program = executable;
+  char* argv[] = {program.data(), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, stderrPath_.c_str(), O_WRONLY | O_TRUNC, 0);
+  const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) {
+    pid_ = -1;
+    std::remove(stderrPath_.c_str());
+    throw std::runtime_error("cannot start " + executable + ": " + std::strerror(failed));
+  }
+}
+
+ProgramUnderTest::~ProgramUnderTest() {
+  if (pid_ > 0 && !exit_) {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  std::remove(stderrPath_.c_str());
+}
+
+std::optional<int> ProgramUnderTest::WaitForExit(std::chrono::milliseconds timeout) {
+  WaitUntil(
+      [this] {
+        if (exit_) return true;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        if (WIFEXITED(status)) exit_ = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status)) exit_ = -WTERMSIG(status);
+        return exit_.has_value();
+      },
+      timeout);
+  return exit_;
+}
+
+std::string ProgramUnderTest::Stderr() const {
+  std::ifstream file(stderrPath_, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+RenamedExecutable::RenamedExecutable(const std::string& fileName, const std::string& executable) {
+  std::string folder = (std::filesystem::temp_directory_path() / "veirosa-exe-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create a temporary folder");
+  folder_ = folder;
+  path_ = (std::filesystem::path(folder_) / fileName).string();
+  // A copy, not a symbolic link: the program finds its name through /proc/self/exe.
+  std::filesystem::copy_file(executable, path_);
+}
+
+RenamedExecutable::~RenamedExecutable() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}

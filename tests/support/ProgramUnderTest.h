@@ -1,0 +1,66 @@
+// The real program, run as a child process on a test display, with its stderr kept.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+// The path of the built program.
+std::string VeirosaExecutable();
+
+class ProgramUnderTest {
+public:
+  // Runs `executable` with DISPLAY set to `display`, or with DISPLAY unset when it is empty.
+  explicit ProgramUnderTest(const std::string& display, const std::string& executable = VeirosaExecutable());
+  // Kills the program if it still runs.
+  ~ProgramUnderTest();
+  ProgramUnderTest(const ProgramUnderTest&) = delete;
+  ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
+
+  pid_t Pid() const { return pid_; }
+
+  // The exit code once the program has ended, the negative signal number when a signal
+  // ended it, or nothing when it still runs after `timeout`.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+  // Everything the program has written to stderr so far.
+  std::string Stderr() const;
+
+private:
+  pid_t pid_ = -1;
+  std::optional<int> exit_;
+  std::string stderrPath_;
+};
+
+// A copy of the program under another file name, e.g. to see which title it takes.
+// Lives in a fresh temporary folder that goes with the object.
+class RenamedExecutable {
+public:
+  explicit RenamedExecutable(const std::string& fileName, const std::string& executable = VeirosaExecutable());
+  ~RenamedExecutable();
+  RenamedExecutable(const RenamedExecutable&) = delete;
+  RenamedExecutable& operator=(const RenamedExecutable&) = delete;
+
+  const std::string& Path() const { return path_; }
+
+private:
+  std::string folder_;
+  std::string path_;
+};
+
+// Polls `condition` until it holds or `timeout` has passed; true when it held.
+template <class Condition>
+bool WaitUntil(Condition&& condition, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+void SleepBriefly();
+
+template <class Condition>
+bool WaitUntil(Condition&& condition, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    SleepBriefly();
+  }
+}

@@ -1,0 +1,190 @@
+#include "tests/support/TestDisplayClient.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
+
+#include "tests/support/ProgramUnderTest.h"
+
+namespace {
+
+// Errors for windows that went away between listing and asking are expected here.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+TestDisplayClient::TestDisplayClient(const std::string& display) {
+  display_ = XOpenDisplay(display.c_str());
+  if (!display_) throw std::runtime_error("cannot open test display " + display);
+  XSetErrorHandler(IgnoreXError);
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
+    throw std::runtime_error("the test display has no XTEST extension");
+}
+
+TestDisplayClient::~TestDisplayClient() {
+  if (display_) XCloseDisplay(display_);
+}
+
+int TestDisplayClient::ScreenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
+
+int TestDisplayClient::ScreenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
+
+std::vector<Window> TestDisplayClient::TopLevels() const { return Children(DefaultRootWindow(display_)); }
+
+std::vector<Window> TestDisplayClient::Children(Window window) const {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  std::vector<Window> result;
+  if (XQueryTree(display_, window, &root, &parent, &children, &count) && children) {
+    result.assign(children, children + count);
+  }
+  if (children) XFree(children);
+  return result;
+}
+
+std::optional<Window> TestDisplayClient::WaitForWindow(const std::function<bool(Window)>& matches,
+                                                       std::chrono::milliseconds timeout) const {
+  std::optional<Window> found;
+  WaitUntil(
+      [&] {
+        for (Window window : TopLevels())
+          if (matches(window)) return found = window, true;
+        return false;
+      },
+      timeout);
+  return found;
+}
+
+std::optional<Window> TestDisplayClient::WaitForWindow(pid_t pid, const std::string& name,
+                                                       std::chrono::milliseconds timeout) const {
+  return WaitForWindow(
+      [&](Window window) { return WindowPid(window) == pid && IsShown(window) && WindowName(window) == name; },
+      timeout);
+}
+
+std::string TestDisplayClient::WindowName(Window window) const {
+  const Atom property = XInternAtom(display_, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  std::string name;
+  if (XGetWindowProperty(display_, window, property, 0, 1024, False, utf8, &type, &format, &count, &remaining,
+                         &data) == Success &&
+      data && type == utf8 && format == 8) {
+    name.assign(reinterpret_cast<const char*>(data), count);
+  }
+  if (data) XFree(data);
+  return name;
+}
+
+std::optional<pid_t> TestDisplayClient::WindowPid(Window window) const {
+  const Atom property = XInternAtom(display_, "_NET_WM_PID", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  std::optional<pid_t> pid;
+  if (XGetWindowProperty(display_, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                         &data) == Success &&
+      data && format == 32 && count == 1) {
+    pid = static_cast<pid_t>(*reinterpret_cast<const long*>(data));
+  }
+  if (data) XFree(data);
+  return pid;
+}
+
+bool TestDisplayClient::IsShown(Window window) const {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+bool TestDisplayClient::Exists(Window window) const {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display_, window, &attributes) != 0;
+}
+
+WindowGeometry TestDisplayClient::Geometry(Window window) const {
+  WindowGeometry geometry;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window, &attributes)) return geometry;
+  return {attributes.x, attributes.y, attributes.width, attributes.height};
+}
+
+void TestDisplayClient::Focus(Window window) {
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+KeyCode TestDisplayClient::KeyCodeFor(KeySym key, bool& shifted) {
+  KeyCode code = XKeysymToKeycode(display_, key);
+  if (code == 0) {
+    // Put the symbol on a key code that carries none, as keyboard layouts with it would.
+    int first = 0, last = 0, perCode = 0;
+    XDisplayKeycodes(display_, &first, &last);
+    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(first), last - first + 1, &perCode);
+    for (int candidate = last; candidate >= first && code == 0; --candidate) {
+      bool empty = true;
+      for (int level = 0; level < perCode; ++level)
+        if (map[(candidate - first) * perCode + level] != NoSymbol) empty = false;
+      if (empty) code = static_cast<KeyCode>(candidate);
+    }
+    XFree(map);
+    if (code == 0) throw std::runtime_error("no spare key code for a key symbol");
+    KeySym symbols[2] = {key, key};
+    XChangeKeyboardMapping(display_, code, 2, symbols, 1);
+    XSync(display_, False);
+  }
+  shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != key && XkbKeycodeToKeysym(display_, code, 0, 1) == key;
+  return code;
+}
+
+void TestDisplayClient::PressKeyCode(KeyCode code, bool press) {
+  XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
+}
+
+void TestDisplayClient::TypeKey(KeySym key, std::initializer_list<KeySym> modifiers) {
+  bool shifted = false;
+  const KeyCode code = KeyCodeFor(key, shifted);
+  std::vector<KeyCode> held;
+  for (KeySym modifier : modifiers) {
+    bool ignored = false;
+    held.push_back(KeyCodeFor(modifier, ignored));
+  }
+  if (shifted) {
+    bool ignored = false;
+    held.push_back(KeyCodeFor(XK_Shift_L, ignored));
+  }
+  for (KeyCode modifier : held) PressKeyCode(modifier, true);
+  PressKeyCode(code, true);
+  PressKeyCode(code, false);
+  for (auto it = held.rbegin(); it != held.rend(); ++it) PressKeyCode(*it, false);
+  XSync(display_, False);
+}
+
+void TestDisplayClient::Click(int rootX, int rootY, unsigned button) {
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, CurrentTime);
+  XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void TestDisplayClient::RequestClose(Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  XSync(display_, False);
+}
+
+RgbImage TestDisplayClient::Capture(Window window) const { return CaptureWindow(display_, window); }
