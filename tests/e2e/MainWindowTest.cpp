@@ -1,32 +1,99 @@
 // The main window of the real program as the X server sees it, and how the program ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+
+#include "tests/e2e/TestScreens.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/TestDisplayClient.h"
-#include "tests/support/XvfbServer.h"
 
 namespace {
 
-const std::string kCaption = "KT 318 - Computa\xC3\xA7\xC3\xA3o Gr\xC3\xA1\x66ica";
+struct ScreenSize {
+  int width;
+  int height;
+};
 
-XvfbServer::Options Screen(int width, int height, bool glx = true) {
-  XvfbServer::Options options;
-  options.glx = glx;
-  options.width = width;
-  options.height = height;
-  return options;
+std::ostream& operator<<(std::ostream& out, const ScreenSize& size) {
+  return out << size.width << "x" << size.height;
 }
 
-TEST(MainWindow, ClosingTheWindowEndsTheProgramWithCodeZero) {
-  XvfbServer server(Screen(1024, 768));
-  TestDisplayClient client(server.Display());
-  ProgramUnderTest program(server.Display());
+bool IsWhite(const unsigned char* pixel) { return pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255; }
 
-  const auto window = client.WaitForWindow(program.Pid(), kCaption);
-  ASSERT_TRUE(window) << program.Stderr();
-  client.RequestClose(*window);
+// The program running on its own server with this screen, its main window shown.
+class RunningProgram : public testing::TestWithParam<ScreenSize> {
+protected:
+  XvfbServer server{ServerWithScreen(GetParam().width, GetParam().height)};
+  TestDisplayClient client{server.Display()};
+  ProgramUnderTest program{server.Display()};
 
+  Window MainWindow() {
+    const auto window = client.WaitForWindow(program.Pid(), kCaption);
+    if (!window) ADD_FAILURE() << "no main window; stderr: " << program.Stderr();
+    return window.value_or(None);
+  }
+};
+
+TEST_P(RunningProgram, ShowsItsCaptionAndA600By480ClientAreaBelowTheMenuBar) {
+  const Window window = MainWindow();
+  ASSERT_NE(window, None);
+  EXPECT_EQ(client.WindowName(window), kCaption);  // found by pid, compared byte for byte
+
+  const WindowGeometry outer = client.Geometry(window);
+  EXPECT_EQ(outer.width, kClientWidth);
+  EXPECT_EQ(outer.height, kClientHeight + kMenuBarHeight);
+
+  const auto children = client.Children(window);
+  const auto client600x480 = std::find_if(children.begin(), children.end(), [&](Window child) {
+    const WindowGeometry area = client.Geometry(child);
+    return area.width == kClientWidth && area.height == kClientHeight;
+  });
+  ASSERT_NE(client600x480, children.end()) << "no child window of 600 x 480";
+  const WindowGeometry area = client.Geometry(*client600x480);
+  EXPECT_EQ(area.x, 0);
+  EXPECT_EQ(area.y, kMenuBarHeight);
+  EXPECT_TRUE(client.IsShown(*client600x480));
+}
+
+TEST_P(RunningProgram, IsCentredOnTheScreenByItsOuterSize) {
+  const Window window = MainWindow();
+  ASSERT_NE(window, None);
+  const WindowGeometry outer = client.Geometry(window);
+  EXPECT_EQ(outer.x, std::max((GetParam().width - outer.width) / 2, 0));
+  EXPECT_EQ(outer.y, std::max((GetParam().height - outer.height) / 2, 0));
+}
+
+TEST_P(RunningProgram, DrawsAMenuBarAboveTheClientArea) {
+  const Window window = MainWindow();
+  ASSERT_NE(window, None);
+  // The bar's background is not white, and its captions make it more than one colour.
+  const bool drawn = WaitUntil([&] {
+    const RgbImage image = client.Capture(window);
+    if (image.width < kClientWidth || image.height < kMenuBarHeight) return false;
+    int white = 0, differentFromFirst = 0;
+    for (int y = 0; y < kMenuBarHeight; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        white += IsWhite(image.At(x, y));
+        differentFromFirst += !std::equal(image.At(x, y), image.At(x, y) + 3, image.At(0, 0));
+      }
+    return white < image.width * kMenuBarHeight / 10 && differentFromFirst > 0;
+  });
+  EXPECT_TRUE(drawn);
+}
+
+TEST_P(RunningProgram, EndsWithCodeZeroWhenItsWindowIsClosed) {
+  const Window window = MainWindow();
+  ASSERT_NE(window, None);
+  client.RequestClose(window);
   EXPECT_EQ(program.WaitForExit(), 0) << program.Stderr();
+  EXPECT_EQ(program.Stderr(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RunningProgram,
+                         testing::Values(ScreenSize{1024, 768}, ScreenSize{1023, 767}, ScreenSize{640, 480}),
+                         [](const testing::TestParamInfo<ScreenSize>& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
 
 }  // namespace

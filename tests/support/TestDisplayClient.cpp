@@ -1,5 +1,6 @@
 #include "tests/support/TestDisplayClient.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -187,4 +188,23 @@ void TestDisplayClient::RequestClose(Window window) {
   XSync(display_, False);
 }
 
-RgbImage TestDisplayClient::Capture(Window window) const { return CaptureWindow(display_, window); }
+RgbImage TestDisplayClient::Capture(Window window) const {
+  int x = 0, y = 0;
+  Window child = 0;
+  const WindowGeometry size = Geometry(window);
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  if (x >= 0 && y >= 0 && x + size.width <= ScreenWidth() && y + size.height <= ScreenHeight())
+    return CaptureWindow(display_, window);
+
+  // The server cannot read a window beyond the screen's edge: take what the screen shows.
+  const RgbImage screen = CaptureWindow(display_, DefaultRootWindow(display_));
+  RgbImage visible;
+  const int left = std::max(x, 0), top = std::max(y, 0);
+  visible.width = std::max(std::min(x + size.width, screen.width) - left, 0);
+  visible.height = std::max(std::min(y + size.height, screen.height) - top, 0);
+  for (int row = 0; row < visible.height; ++row) {
+    const unsigned char* from = screen.At(left, top + row);
+    visible.rgb.insert(visible.rgb.end(), from, from + visible.width * 3);
+  }
+  return visible;
+}

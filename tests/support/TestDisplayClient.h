@@ -65,6 +65,8 @@ public:
   // What a window manager sends when the user closes the window.
   void RequestClose(Window window);
 
+  // The window's pixels with its children, rows top-down. Of a window that reaches beyond
+  // the screen only the part on the screen, as the screen shows it.
   RgbImage Capture(Window window) const;
 
 private:
