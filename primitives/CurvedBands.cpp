@@ -26,8 +26,8 @@ ArcPoints PointsOfArc(double CX, double CY, double R, double Start, double Sweep
   return points;
 }
 
-// The hub arc is centred on the origin: no centre is added, so even the sign
-// of a zero coordinate is the one the product gives.
+// The hub arc is centred on the origin. No centre is added, not even 0, so a
+// zero coordinate keeps the sign that R * cos or R * sin gave it.
 ArcPoints PointsOfHubArc(double R, double Start, double Sweep) {
   ArcPoints points;
   for (int k = 0; k <= kSegments; ++k) {
