@@ -1,0 +1,67 @@
+// The real program on an X server without GLX: the error box comes first, titled with the
+// application title, and after it the white main window, which still ends the program
+// normally.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+#include "tests/e2e/TestScreens.h"
+#include "tests/support/ProgramUnderTest.h"
+#include "tests/support/TestDisplayClient.h"
+
+namespace {
+
+struct Executable {
+  const char* fileName;  // a renamed copy, or nullptr for the built program
+  const char* title;
+};
+
+std::ostream& operator<<(std::ostream& out, const Executable& executable) {
+  return out << (executable.fileName ? executable.fileName : "veirosa");
+}
+
+bool ClientAreaIsWhite(const RgbImage& image) {
+  if (image.width < kClientWidth || image.height < kMenuBarHeight + kClientHeight) return false;
+  for (int y = kMenuBarHeight; y < kMenuBarHeight + kClientHeight; ++y)
+    for (int x = 0; x < kClientWidth; ++x) {
+      const unsigned char* pixel = image.At(x, y);
+      if (pixel[0] != 255 || pixel[1] != 255 || pixel[2] != 255) return false;
+    }
+  return true;
+}
+
+class WithoutGlx : public testing::TestWithParam<Executable> {};
+
+TEST_P(WithoutGlx, ShowsTheErrorBoxFirstThenAWhiteWindowThatClosesWithCodeZero) {
+  XvfbServer server(ServerWithScreen(1024, 768, false));
+  TestDisplayClient client(server.Display());
+  std::unique_ptr<RenamedExecutable> renamed;
+  if (GetParam().fileName) renamed = std::make_unique<RenamedExecutable>(GetParam().fileName);
+  ProgramUnderTest program(server.Display(), renamed ? renamed->Path() : VeirosaExecutable());
+
+  const auto box = client.WaitForWindow(program.Pid(), GetParam().title);
+  ASSERT_TRUE(box) << "no error box titled " << GetParam().title << "; stderr: " << program.Stderr();
+  for (Window window : client.TopLevels())
+    EXPECT_FALSE(client.IsShown(window) && client.WindowName(window) == kCaption) << "main window shown too early";
+
+  client.Focus(*box);
+  client.TypeKey(XK_Return);
+  EXPECT_TRUE(WaitUntil([&] { return !client.IsShown(*box); })) << "Enter did not close the box";
+
+  const auto window = client.WaitForWindow(program.Pid(), kCaption);
+  ASSERT_TRUE(window) << program.Stderr();
+  EXPECT_TRUE(WaitUntil([&] { return ClientAreaIsWhite(client.Capture(*window)); }));
+
+  client.RequestClose(*window);
+  EXPECT_EQ(program.WaitForExit(), 0) << program.Stderr();
+  EXPECT_EQ(program.Stderr(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Executables, WithoutGlx,
+                         testing::Values(Executable{nullptr, "veirosa"}, Executable{"DEMO.V2.EXE", "Demo"}),
+                         [](const testing::TestParamInfo<Executable>& p) {
+                           return std::string(p.param.fileName ? "Renamed" : "Built");
+                         });
+
+}  // namespace
