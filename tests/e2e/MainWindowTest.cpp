@@ -21,21 +21,33 @@ std::ostream& operator<<(std::ostream& out, const ScreenSize& size) {
 
 bool IsWhite(const unsigned char* pixel) { return pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255; }
 
-// The program running on its own server with this screen, its main window shown.
-class RunningProgram : public testing::TestWithParam<ScreenSize> {
-protected:
-  XvfbServer server{ServerWithScreen(GetParam().width, GetParam().height)};
-  TestDisplayClient client{server.Display()};
-  ProgramUnderTest program{server.Display()};
+// The program running on its own server with a screen of this size.
+struct ProgramOnScreen {
+  explicit ProgramOnScreen(ScreenSize size)
+      : server(ServerWithScreen(size.width, size.height)), client(server.Display()), program(server.Display()) {}
 
   Window MainWindow() {
     const auto window = client.WaitForWindow(program.Pid(), kCaption);
     if (!window) ADD_FAILURE() << "no main window; stderr: " << program.Stderr();
     return window.value_or(None);
   }
+
+  XvfbServer server;
+  TestDisplayClient client;
+  ProgramUnderTest program;
 };
 
-TEST_P(RunningProgram, ShowsItsCaptionAndA600By480ClientAreaBelowTheMenuBar) {
+class RunningProgram : public testing::Test, protected ProgramOnScreen {
+protected:
+  RunningProgram() : ProgramOnScreen({1024, 768}) {}
+};
+
+class CentredWindow : public testing::TestWithParam<ScreenSize>, protected ProgramOnScreen {
+protected:
+  CentredWindow() : ProgramOnScreen(GetParam()) {}
+};
+
+TEST_F(RunningProgram, ShowsItsCaptionAndA600By480ClientAreaBelowTheMenuBar) {
   const Window window = MainWindow();
   ASSERT_NE(window, None);
   EXPECT_EQ(client.WindowName(window), kCaption);  // found by pid, compared byte for byte
@@ -56,7 +68,7 @@ TEST_P(RunningProgram, ShowsItsCaptionAndA600By480ClientAreaBelowTheMenuBar) {
   EXPECT_TRUE(client.IsShown(*client600x480));
 }
 
-TEST_P(RunningProgram, IsCentredOnTheScreenByItsOuterSize) {
+TEST_P(CentredWindow, IsCentredOnTheScreenByItsOuterSize) {
   const Window window = MainWindow();
   ASSERT_NE(window, None);
   const WindowGeometry outer = client.Geometry(window);
@@ -64,7 +76,7 @@ TEST_P(RunningProgram, IsCentredOnTheScreenByItsOuterSize) {
   EXPECT_EQ(outer.y, std::max((GetParam().height - outer.height) / 2, 0));
 }
 
-TEST_P(RunningProgram, DrawsAMenuBarAboveTheClientArea) {
+TEST_F(RunningProgram, DrawsAMenuBarAboveTheClientArea) {
   const Window window = MainWindow();
   ASSERT_NE(window, None);
   // The bar's background is not white, and its captions make it more than one colour.
@@ -82,7 +94,25 @@ TEST_P(RunningProgram, DrawsAMenuBarAboveTheClientArea) {
   EXPECT_TRUE(drawn);
 }
 
-TEST_P(RunningProgram, EndsWithCodeZeroWhenItsWindowIsClosed) {
+TEST_F(RunningProgram, OpensTheFirstMenuWhenItsCaptionIsClickedAndClosesItWithEsc) {
+  const Window window = MainWindow();
+  ASSERT_NE(window, None);
+  auto otherWindowShown = [&](Window other) {
+    return other != window && client.WindowPid(other) == program.Pid() && client.IsShown(other);
+  };
+  const WindowGeometry outer = client.Geometry(window);
+  client.Click(outer.x + 20, outer.y + kMenuBarHeight / 2);
+  ASSERT_TRUE(client.WaitForWindow(otherWindowShown)) << "no menu opened";
+
+  client.TypeKey(XK_Escape);
+  EXPECT_TRUE(WaitUntil([&] {
+    const auto windows = client.TopLevels();
+    return std::none_of(windows.begin(), windows.end(), otherWindowShown);
+  }));
+  EXPECT_FALSE(program.WaitForExit(std::chrono::milliseconds(0))) << "Esc ended the program";
+}
+
+TEST_F(RunningProgram, EndsWithCodeZeroWhenItsWindowIsClosed) {
   const Window window = MainWindow();
   ASSERT_NE(window, None);
   client.RequestClose(window);
@@ -90,7 +120,7 @@ TEST_P(RunningProgram, EndsWithCodeZeroWhenItsWindowIsClosed) {
   EXPECT_EQ(program.Stderr(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RunningProgram,
+INSTANTIATE_TEST_SUITE_P(Screens, CentredWindow,
                          testing::Values(ScreenSize{1024, 768}, ScreenSize{1023, 767}, ScreenSize{640, 480}),
                          [](const testing::TestParamInfo<ScreenSize>& p) {
                            return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);

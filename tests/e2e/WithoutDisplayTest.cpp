@@ -1,5 +1,5 @@
-// Started without a usable X display, the program says so in one line and ends with an
-// error code, without crashing.
+// Started without a usable X display, or losing it while it runs, the program says so in
+// one line and ends with an error code, without crashing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "tests/e2e/TestScreens.h"
 #include "tests/support/ProgramUnderTest.h"
+#include "tests/support/TestDisplayClient.h"
 
 namespace {
 
@@ -38,5 +40,20 @@ TEST_P(WithoutDisplay, ExplainsInOneLineAndEndsWithAnErrorCode) {
 INSTANTIATE_TEST_SUITE_P(Displays, WithoutDisplay,
                          testing::Values(MissingDisplay{"Unset", ""}, MissingDisplay{"NoServer", ":999"}),
                          [](const testing::TestParamInfo<MissingDisplay>& p) { return std::string(p.param.name); });
+
+TEST(LostDisplay, EndsTheProgramWithOneLineAndCodeOne) {
+  XvfbServer server(ServerWithScreen(1024, 768));
+  ProgramUnderTest program(server.Display());
+  {
+    TestDisplayClient client(server.Display());
+    ASSERT_TRUE(client.WaitForWindow(program.Pid(), kCaption)) << program.Stderr();
+  }
+  server.Kill();
+
+  EXPECT_EQ(program.WaitForExit(), 1);
+  const std::string text = program.Stderr();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_NE(text.find("lost the connection"), std::string::npos) << text;
+}
 
 }  // namespace
