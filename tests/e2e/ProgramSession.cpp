@@ -49,8 +49,11 @@ void ProgramSession::SetUp() {
   const auto window = client->WaitForWindow(program->Pid(), kCaption);
   ASSERT_TRUE(window) << program->Stderr();
   mainWindow = *window;
-  for (Window child : client->Children(mainWindow))
-    if (client->IsShown(child) && client->Geometry(child).y > 0) surface = child;
+  WaitUntil([&] {
+    for (Window child : client->Children(mainWindow))
+      if (client->IsShown(child) && client->Geometry(child).y > 0) surface = child;
+    return surface != 0;
+  });
   ASSERT_NE(surface, 0u) << "no client area below the menu bar";
   client->Focus(mainWindow);
   // Focus events tell when the program lets go of the keyboard after a menu.
