@@ -1,6 +1,7 @@
 #include "bench/startup/ChildProcess.h"
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -53,4 +54,17 @@ std::optional<long> ChildProcess::PeakResidentKib() const {
     status.ignore(1 << 16, '\n');
   }
   return std::nullopt;
+}
+
+std::optional<double> ChildProcess::CpuSeconds() const {
+  std::error_code error;
+  std::filesystem::directory_iterator threads("/proc/" + std::to_string(pid_) + "/task", error);
+  if (error) return std::nullopt;
+  double nanoseconds = 0;
+  for (const auto& thread : threads) {
+    std::ifstream schedstat(thread.path() / "schedstat");
+    double ran = 0;
+    if (schedstat >> ran) nanoseconds += ran;
+  }
+  return nanoseconds / 1e9;
 }

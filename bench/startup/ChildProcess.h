@@ -18,6 +18,9 @@ public:
 
   // The peak resident set size so far (VmHWM), in KiB; nothing once it has gone.
   std::optional<long> PeakResidentKib() const;
+  // Processor time its threads have used so far, in seconds (from each thread's
+  // schedstat, in nanoseconds); nothing once it has gone.
+  std::optional<double> CpuSeconds() const;
 
 private:
   pid_t pid_ = -1;

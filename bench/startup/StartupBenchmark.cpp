@@ -1,21 +1,29 @@
 // Start-up of the program to its first presented frame, and its peak memory just after,
-// against the smallest FLTK OpenGL program (bench/baseline), both started as a user would
-// start them, taking turns on the same display.
+// against minimal FLTK OpenGL programs (bench/baseline), each pair started as a user would
+// start them, taking turns on the same display:
+//
+//   BM_StartupVsMinimalWindow      against a window that clears and swaps: the bound.
+//   BM_StartupVsMinimalLogoWindow  against a window that draws the same lit logo and
+//                                  nothing else: what is the picture's, what the program's.
 //
 // Time runs from just before the process is spawned until its first frame is seen on the
-// screen (FirstFrameWatcher explains how it is seen). Memory is VmHWM from
-// /proc/PID/status, read 200 ms after that frame. Counters are medians over the runs;
-// ratio and memory_ratio are the program's figures over the minimal window's.
+// screen (FirstFrameWatcher explains how it is seen). The processor time all its threads
+// used until then is taken at that moment too: unlike the time, it hardly changes when
+// other processes load the machine. Memory is VmHWM from /proc/PID/status, read 200 ms
+// after that frame. Counters are medians over the runs; ratio, cpu_ratio and memory_ratio
+// are the program's figures over the yardstick's.
 //
-//   --startup_runs=N   runs of each program (default 10)
+//   --startup_runs=N            runs of each program (default 10)
+//   --startup_program=PATH      another build of the program to start
+//   --startup_baseline=PATH     another program in place of the clear-and-swap window
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <X11/Xlib.h>
@@ -37,8 +45,16 @@ constexpr auto kSettle = 200ms;
 constexpr auto kGiveUp = 30s;
 constexpr auto kLookEvery = 1ms;
 
+struct Options {
+  int runs = 10;
+  std::string program = VEIROSA_PROGRAM;
+  std::string baseline = VEIROSA_MINIMAL_GL_WINDOW;
+  std::string logoBaseline = VEIROSA_MINIMAL_LOGO_WINDOW;
+};
+
 struct Launch {
   double seconds = 0;
+  double cpuSeconds = 0;
   double peakMib = 0;
 };
 
@@ -56,6 +72,9 @@ std::optional<Launch> LaunchAndWatch(Display* display, const std::string& execut
   }
   Launch launch;
   launch.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const std::optional<double> cpuSeconds = program.CpuSeconds();
+  if (!cpuSeconds) return std::nullopt;
+  launch.cpuSeconds = *cpuSeconds;
   std::this_thread::sleep_for(kSettle);
   const std::optional<long> peakKib = program.PeakResidentKib();
   if (!peakKib) return std::nullopt;
@@ -63,27 +82,34 @@ std::optional<Launch> LaunchAndWatch(Display* display, const std::string& execut
   return launch;
 }
 
-void BM_StartupVsMinimalWindow(benchmark::State& state) {
+void BM_StartupVs(benchmark::State& state, const std::string& programPath, const std::string& baselinePath) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     state.SkipWithError("cannot open the display");
     return;
   }
-  std::vector<double> programSeconds, baselineSeconds, programMib, baselineMib;
+  // One unmeasured start of each fills the page cache and Mesa's shader cache, so that
+  // every measured start finds them as a user's second start would.
+  LaunchAndWatch(display, programPath);
+  LaunchAndWatch(display, baselinePath);
+
+  std::vector<double> programSeconds, baselineSeconds, programCpu, baselineCpu, programMib, baselineMib;
   bool programFirst = true;
   for (auto _ : state) {
     std::optional<Launch> program, baseline;
-    if (programFirst) program = LaunchAndWatch(display, VEIROSA_PROGRAM);
-    baseline = LaunchAndWatch(display, VEIROSA_MINIMAL_GL_WINDOW);
-    if (!programFirst) program = LaunchAndWatch(display, VEIROSA_PROGRAM);
+    if (programFirst) program = LaunchAndWatch(display, programPath);
+    baseline = LaunchAndWatch(display, baselinePath);
+    if (!programFirst) program = LaunchAndWatch(display, programPath);
     programFirst = !programFirst;
     if (!program || !baseline) {
-      state.SkipWithError(program ? "the minimal window showed no frame" : "the program showed no frame");
+      state.SkipWithError(program ? "the yardstick showed no frame" : "the program showed no frame");
       continue;
     }
     state.SetIterationTime(program->seconds);
     programSeconds.push_back(program->seconds);
     baselineSeconds.push_back(baseline->seconds);
+    programCpu.push_back(program->cpuSeconds);
+    baselineCpu.push_back(baseline->cpuSeconds);
     programMib.push_back(program->peakMib);
     baselineMib.push_back(baseline->peakMib);
   }
@@ -93,38 +119,54 @@ void BM_StartupVsMinimalWindow(benchmark::State& state) {
   state.counters["program_ms"] = 1e3 * Median(programSeconds);
   state.counters["baseline_ms"] = 1e3 * Median(baselineSeconds);
   state.counters["ratio"] = Median(programSeconds) / Median(baselineSeconds);
+  state.counters["program_cpu_ms"] = 1e3 * Median(programCpu);
+  state.counters["baseline_cpu_ms"] = 1e3 * Median(baselineCpu);
+  state.counters["cpu_ratio"] = Median(programCpu) / Median(baselineCpu);
   state.counters["program_peak_mib"] = Median(programMib);
   state.counters["baseline_peak_mib"] = Median(baselineMib);
   state.counters["memory_ratio"] = Median(programMib) / Median(baselineMib);
 }
 
-// Takes --startup_runs=N out of the arguments.
-int TakeRunCount(int& argc, char** argv) {
-  int runs = 10;
-  const char* flag = "--startup_runs=";
+// Takes the --startup_... options out of the arguments.
+Options TakeOptions(int& argc, char** argv) {
+  Options options;
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
-      runs = std::max(1, std::atoi(argv[i] + std::strlen(flag)));
+    const std::string argument = argv[i];
+    auto value = [&argument](const std::string& flag) -> std::optional<std::string> {
+      if (argument.compare(0, flag.size(), flag) != 0) return std::nullopt;
+      return argument.substr(flag.size());
+    };
+    if (auto runs = value("--startup_runs="))
+      options.runs = std::max(1, std::atoi(runs->c_str()));
+    else if (auto program = value("--startup_program="))
+      options.program = *program;
+    else if (auto baseline = value("--startup_baseline="))
+      options.baseline = *baseline;
     else
       argv[kept++] = argv[i];
   }
   argc = kept;
-  return runs;
+  return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = TakeRunCount(argc, argv);
+  const Options options = TakeOptions(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   const BenchDisplay display(1024, 768);
-  benchmark::RegisterBenchmark("BM_StartupVsMinimalWindow", BM_StartupVsMinimalWindow)
-      ->Iterations(runs)
-      ->UseManualTime()
-      ->Unit(benchmark::kMillisecond);
+  const std::pair<const char*, std::string> yardsticks[] = {
+      {"BM_StartupVsMinimalWindow", options.baseline},
+      {"BM_StartupVsMinimalLogoWindow", options.logoBaseline},
+  };
+  for (const auto& [name, baseline] : yardsticks)
+    benchmark::RegisterBenchmark(name, BM_StartupVs, options.program, baseline)
+        ->Iterations(options.runs)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
