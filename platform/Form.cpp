@@ -12,6 +12,7 @@
 
 #include "platform/Application.h"
 #include "platform/FrameExtents.h"
+#include "platform/Screen.h"
 #include "platform/XDisplay.h"
 
 namespace {
@@ -206,7 +207,8 @@ void TForm::Repaint() {
 void TForm::Show() {
   if (!shownOnce_) {
     shownOnce_ = true;
-    window_->position(std::max((Fl::w() - Width()) / 2, 0), std::max((Fl::h() - Height()) / 2, 0));
+    const ScreenRect screen = PrimaryScreen();
+    window_->position(CentredLeft(screen, Width()), CentredTop(screen, Height()));
   }
   window_->show();
 }

@@ -8,6 +8,8 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include "platform/Screen.h"
+
 namespace {
 
 constexpr int kMargin = 12;
@@ -62,7 +64,8 @@ std::string MessageBoxDisplayText(const std::string& text) {
 void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
   const std::string shown = MessageBoxDisplayText(text);
   fl_font(kFont, kFontSize);
-  int textWidth = std::max(Fl::w() / 2, 1);  // wrap longer lines at half the screen's width
+  const ScreenRect screen = PrimaryScreen();
+  int textWidth = std::max(screen.width / 2, 1);  // wrap longer lines at half the screen's width
   int textHeight = 0;
   fl_measure(shown.c_str(), textWidth, textHeight, 0);
   if (shown.empty()) textHeight = fl_height();
@@ -82,7 +85,7 @@ void ShowMessageBox(const std::string& title, const std::string& text, MessageBo
                                   kButtonHeight, "OK");
   ok->callback(CloseBox);
   box.end();
-  box.position(std::max((Fl::w() - width) / 2, 0), std::max((Fl::h() - height) / 2, 0));
+  box.position(CentredLeft(screen, width), CentredTop(screen, height));
   box.show();
   // The button takes the keyboard, so Enter presses it and Esc closes the box.
   ok->take_focus();
