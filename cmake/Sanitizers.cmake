@@ -6,7 +6,10 @@ option(VEIROSA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 if(VEIROSA_SANITIZE)
   # Undefined behaviour stops the program instead of scrolling past. Floating-point
   # division by zero is not in the set: it is meant to give infinities.
+  # GCC's maybe-uninitialized analysis gives false alarms on instrumented code (inside
+  # std::regex and std::function, for one).
   target_compile_options(veirosa_warnings INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+    -Wno-maybe-uninitialized)
   target_link_libraries(veirosa_warnings INTERFACE -fsanitize=address,undefined)
 endif()
