@@ -2,14 +2,18 @@
 // each against a bound measured in the same run on the same display:
 //
 //   BM_PaintVsReplay/W/H   FormPaint at a client size of W x H against the replay frame
-//                          (clear, the same vertices from a prebuilt array, swap) and
-//                          the empty frame (clear and swap only). Counters are medians;
+//                          (clear, the same vertices from a prebuilt array, swap), the
+//                          empty frame (clear and swap only) and, for analysis, the
+//                          replay batched into one draw. Counters are medians;
 //                          ratio = paint time / replay time.
 //   BM_KeyFloodVsGlxGears  frames per second when every key press repaints at once,
-//                          against glxgears at 600 x 480. Counter ratio = ours / glxgears.
+//                          against glxgears at 600 x 480 on the same display.
+//                          Counter ratio = ours / glxgears.
 //   BM_VertexWorkCpu       the model's calls with no context current, so OpenGL does
 //                          nothing: the CPU cost of making the vertices, per vertex,
 //                          against replaying them from the array.
+//   BM_ChooseFramebufferConfig  a piece of start-up: the search through the server's
+//                          framebuffer configurations.
 //
 // allocs_per_frame counts every heap block the whole process asked for while frames
 // were drawn, Mesa included. Mesa takes one for nearly every polygon; the paint path's
@@ -49,6 +53,7 @@ constexpr int kScreenWidth = 2600;
 constexpr int kScreenHeight = 2100;
 constexpr int kWarmUpFrames = 5;
 constexpr int kAllocationProbeFrames = 50;
+constexpr double kGlxGearsSeconds = 6.5;  // it reports its rate every 5 s
 
 double Seconds(Clock::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
 
@@ -139,14 +144,11 @@ BENCHMARK(BM_PaintVsReplay)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// glxgears runs once per process, before the first key flood, alone on the display.
-const std::optional<double>& GlxGearsFps() {
-  static const std::optional<double> fps = MeasureGlxGearsFps(600, 480, 6.5);
-  return fps;
-}
-
 void BM_KeyFloodVsGlxGears(benchmark::State& state) {
-  const std::optional<double>& gears = GlxGearsFps();
+  // glxgears runs alone on the display just before and just after the flood, and the
+  // two rates are averaged, so that a machine that got busier or quieter meanwhile
+  // favours neither side.
+  const std::optional<double> gearsBefore = MeasureGlxGearsFps(600, 480, kGlxGearsSeconds);
   SizeClientArea(600, 480);
   char key = 'x';
   for (int i = 0; i < kWarmUpFrames; ++i) Form1->FormKeyPress(nullptr, key);
@@ -157,11 +159,16 @@ void BM_KeyFloodVsGlxGears(benchmark::State& state) {
     Form1->FormKeyPress(nullptr, key);
   }
   const double elapsed = Seconds(Clock::now() - start);
+  const std::optional<double> gearsAfter = MeasureGlxGearsFps(600, 480, kGlxGearsSeconds);
+
   const double fps = static_cast<double>(state.iterations()) / elapsed;
   state.counters["fps"] = fps;
-  if (gears) {
-    state.counters["glxgears_fps"] = *gears;
-    state.counters["ratio"] = fps / *gears;
+  if (gearsBefore && gearsAfter) {
+    const double gears = (*gearsBefore + *gearsAfter) / 2;
+    state.counters["glxgears_fps"] = gears;
+    state.counters["glxgears_before_fps"] = *gearsBefore;
+    state.counters["glxgears_after_fps"] = *gearsAfter;
+    state.counters["ratio"] = fps / gears;
   } else {
     state.SetLabel("glxgears did not run (package mesa-utils)");
   }
@@ -172,7 +179,8 @@ void BM_KeyFloodVsGlxGears(benchmark::State& state) {
     });
   ViewAngles = InitialViewAngles;
 }
-BENCHMARK(BM_KeyFloodVsGlxGears)->UseRealTime()->Unit(benchmark::kMillisecond);
+// A fixed number of presses: the function runs once, with glxgears on either side.
+BENCHMARK(BM_KeyFloodVsGlxGears)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_VertexWorkCpu(benchmark::State& state) {
   // With no context current, libGL's entry points do nothing: what is left is the
@@ -195,6 +203,26 @@ void BM_VertexWorkCpu(benchmark::State& state) {
   state.counters["vertices"] = vertices;
 }
 BENCHMARK(BM_VertexWorkCpu)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Start-up work, not frame work: choosing the framebuffer configuration asks for a
+// dozen attributes of every configuration the server offers.
+void BM_ChooseFramebufferConfig(benchmark::State& state) {
+  FramebufferRequest request{};
+  request.drawToWindow = true;
+  request.supportOpenGL = true;
+  request.doubleBuffer = true;
+  request.rgba = true;
+  request.colorBits = 24;
+  request.depthBits = 32;
+  int chosen = 0;
+  for (auto _ : state) chosen = ChooseFramebufferConfig(Form1->DeviceContext, request);
+  int configs = 0;
+  if (GLXFBConfig* all = glXGetFBConfigs(PlatformDisplay(), DefaultScreen(PlatformDisplay()), &configs))
+    XFree(all);
+  state.counters["configs"] = configs;
+  state.counters["chosen"] = chosen;
+}
+BENCHMARK(BM_ChooseFramebufferConfig)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
