@@ -105,14 +105,14 @@ bool ProgramSession::WaitForMenuToLetGo() {
   });
 }
 
-bool ProgramSession::OpenMenu(KeySym mnemonic) {
+bool ProgramSession::OpenMenu(KeySym mnemonic, std::chrono::milliseconds timeout) {
   ForgetFocusEvents();
   Type(mnemonic, {XK_Alt_L});
   // The menu's item list opens below the menu bar, on the client area.
   return WaitUntil([&] {
     const std::vector<Window> windows = OtherWindows();
     return std::any_of(windows.begin(), windows.end(), [&](Window w) { return OnSurface(w).y >= 0; });
-  });
+  }, timeout);
 }
 
 void ProgramSession::ChooseFromMenu(KeySym mnemonic, KeySym item) {
@@ -121,9 +121,9 @@ void ProgramSession::ChooseFromMenu(KeySym mnemonic, KeySym item) {
   ASSERT_TRUE(WaitForMenuToLetGo()) << "the menu did not close";
 }
 
-Picture ProgramSession::Settled() {
+Picture ProgramSession::Settled(std::chrono::milliseconds timeout) {
   Picture picture;
-  const bool opened = OpenMenu(XK_j);
+  const bool opened = OpenMenu(XK_j, timeout);
   EXPECT_TRUE(opened) << "the help menu did not open; stderr: " << program->Stderr();
   if (!opened) return picture;
   picture.image = client->Capture(surface);

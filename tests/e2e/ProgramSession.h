@@ -45,7 +45,7 @@ protected:
   void Type(KeySym key, std::initializer_list<KeySym> modifiers = {});
 
   // Opens a menu of the bar with Alt and its mnemonic; true once its item list shows.
-  bool OpenMenu(KeySym mnemonic);
+  bool OpenMenu(KeySym mnemonic, std::chrono::milliseconds timeout = std::chrono::seconds(20));
   // Opens a menu and chooses an item by its mnemonic (or closes it with Esc), then waits
   // until the program has left the menu: keys typed before that would go to the menu.
   void ChooseFromMenu(KeySym mnemonic, KeySym item);
@@ -54,7 +54,7 @@ protected:
 
   // The client area once every key typed so far has been handled: a menu opened with
   // Alt+J shows only after them, its window is left out of the picture, and Esc closes it.
-  Picture Settled();
+  Picture Settled(std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
   // The shown top-level windows other than the main window: the program's menus and boxes.
   std::vector<Window> OtherWindows() const;
