@@ -14,6 +14,7 @@
 namespace {
 
 constexpr long kSame = 60;
+constexpr long kDifferent = 5000;
 
 bool Ink(const RgbImage& image, int x, int y) {
   const unsigned char* p = image.At(x, y);
@@ -144,6 +145,9 @@ TEST_P(InformationBox, ShowsItsLinesKeepsKeysFromTheMainWindowAndCloses) {
   }
   ASSERT_TRUE(WaitUntil([&] { return !client->IsShown(*box); })) << "the box stayed open";
   EXPECT_LE(DifferingPixels(Settled(), atRest), kSame);
+
+  Type(std::string(18, 'x'));  // and with the box closed, they do
+  EXPECT_GT(DifferingPixels(Settled(), atRest), kDifferent);
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpMenu, InformationBox, testing::ValuesIn(kBoxes),
