@@ -2,6 +2,7 @@
 // calls from a prebuilt array, measured in the same run into the same cheap
 // sink. The counter ratio_vs_replay is generation time over replay time; the
 // goal is to stay within 2. allocs_per_call must stay 0: no heap on the hot path.
+// One iteration draws a batch of 64 solids; the *_ns counters are per solid.
 
 #include "bench/primitives/AllocationCount.h"
 #include "bench/primitives/CountingGl.h"
@@ -14,7 +15,7 @@
 #include <GL/gl.h>
 
 #include <array>
-#include <chrono>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -74,9 +75,16 @@ void Play(const Replay& replay) {
   for (const CapturedCall& call : replay.after) Translate(call);
 }
 
+// The thread's own CPU time: the machine may be busy with other work, and time
+// spent descheduled would land on whichever side happened to be running.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 template <typename Draw>
 void AgainstReplay(benchmark::State& state, Draw draw) {
-  using Clock = std::chrono::steady_clock;
   constexpr int kBatch = 64;
 
   std::vector<CapturedCall> captured;
@@ -99,17 +107,17 @@ void AgainstReplay(benchmark::State& state, Draw draw) {
   std::size_t allocated = 0;
   for (auto _ : state) {
     const std::size_t allocationsBefore = AllocationCount();
-    const Clock::time_point start = Clock::now();
+    const double start = ThreadCpuSeconds();
     for (int i = 0; i < kBatch; ++i) draw();
-    const Clock::time_point generated = Clock::now();
+    const double generated = ThreadCpuSeconds();
     allocated += AllocationCount() - allocationsBefore;
     for (int i = 0; i < kBatch; ++i) Play(replay);
-    const Clock::time_point replayed = Clock::now();
+    const double replayed = ThreadCpuSeconds();
 
-    const double generate = std::chrono::duration<double>(generated - start).count();
+    const double generate = generated - start;
     generateSeconds += generate;
-    replaySeconds += std::chrono::duration<double>(replayed - generated).count();
-    state.SetIterationTime(generate / kBatch);
+    replaySeconds += replayed - generated;
+    state.SetIterationTime(generate);
   }
 
   const double drawn = static_cast<double>(state.iterations()) * kBatch;
