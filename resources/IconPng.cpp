@@ -77,8 +77,10 @@ bool WriteRgbaPng(const char* path, const std::vector<Rgba>& pixels, int width, 
                PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int row = 0; row < height; ++row)
-    png_write_row(png, reinterpret_cast<png_const_bytep>(&pixels[static_cast<size_t>(row * width)]));
+  for (int row = 0; row < height; ++row) {
+    const size_t first = static_cast<size_t>(row) * static_cast<size_t>(width);
+    png_write_row(png, reinterpret_cast<png_const_bytep>(&pixels[first]));
+  }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;

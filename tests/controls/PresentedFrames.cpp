@@ -15,7 +15,7 @@ const std::vector<TViewAngles>& PresentedFrames() { return frames; }
 
 void ForgetPresentedFrames() { frames.clear(); }
 
-extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable) {
+extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) {
   using Swap = void (*)(Display*, GLXDrawable);
   static const Swap next = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
   if (!next) {
@@ -23,5 +23,5 @@ extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable) {
     std::abort();
   }
   frames.push_back(ViewAngles);
-  next(display, drawable);
+  next(dpy, drawable);
 }

@@ -28,8 +28,11 @@ void RecordArray(const char* name, GLenum target, GLenum pname, const GLfloat* v
   Log().push_back(std::move(call));
 }
 
+// The bits are the point: -0 differs from 0, and a NaN matches its own pattern.
+// NOLINTBEGIN(bugprone-suspicious-memory-comparison)
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// NOLINTEND(bugprone-suspicious-memory-comparison)
 
 std::size_t LightValueCount(GLenum pname) {
   switch (pname) {
