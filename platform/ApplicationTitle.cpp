@@ -7,7 +7,7 @@
 std::string ApplicationTitleFromPath(const std::string& path) {
   const auto slash = path.find_last_of('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  name = name.substr(0, name.find('.'));
+  name.resize(std::min(name.find('.'), name.size()));
 
   // File names are UTF-8: lower whole characters, and keep bytes that are no UTF-8 as they are.
   std::string title;
