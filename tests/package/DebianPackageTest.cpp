@@ -1,0 +1,159 @@
+// What the Debian package says about itself and what it installs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "tests/package/PackageFiles.h"
+
+namespace {
+
+const std::string kDescription = "Logotipo da Veirosa com ilumina\xC3\xA7\xC3\xA3o";
+const std::string kCaption = "KT 318 - Computa\xC3\xA7\xC3\xA3o Gr\xC3\xA1" "fica";
+
+TEST(DebianPackage, ControlFieldsNameTheProgramAndItsVersion) {
+  const auto fields = ControlFields(PackagePath());
+  ASSERT_FALSE(fields.empty()) << "no package at " << PackagePath();
+  const std::pair<const char*, std::string> expected[] = {
+      {"Package", "veirosa"},  {"Version", "1.2.0.0"},      {"Section", "graphics"},
+      {"Priority", "optional"}, {"Architecture", VEIROSA_DEB_ARCH}, {"Description", kDescription},
+  };
+  for (const auto& [field, value] : expected) {
+    ASSERT_TRUE(fields.count(field)) << field;
+    EXPECT_EQ(fields.at(field), value) << field;
+  }
+  ASSERT_TRUE(fields.count("Maintainer"));
+  EXPECT_NE(fields.at("Maintainer").find('@'), std::string::npos) << fields.at("Maintainer");
+}
+
+TEST(DebianPackage, DependsOnEveryRuntimeLibraryTheProgramLoads) {
+  const auto fields = ControlFields(PackagePath());
+  ASSERT_TRUE(fields.count("Depends")) << "no package at " << PackagePath();
+  const std::vector<std::string> names = DependedOnNames(fields.at("Depends"));
+  // FLTK, the GL dispatch libraries (libOpenGL and libGLX), GLU, Xlib and the C and C++ run time.
+  for (const char* package : {"libfltk1.3", "libopengl0", "libglx0", "libglu1-mesa", "libx11-6", "libc6",
+                              "libstdc++6", "libgcc-s1"})
+    EXPECT_NE(std::find(names.begin(), names.end(), package), names.end())
+        << package << " missing from Depends: " << fields.at("Depends");
+}
+
+TEST(DebianPackage, InstallsTheProgramItsDesktopEntryAndIconsAndNothingElse) {
+  const CommandResult listing = RunCommand("dpkg-deb -c " + Quoted(PackagePath()));
+  ASSERT_EQ(listing.status, 0) << "no package at " << PackagePath();
+
+  std::map<std::string, std::string> files;  // path -> permissions and owner
+  std::istringstream lines(listing.output);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string mode, owner, path;
+    fields >> mode >> owner;
+    for (std::string word; fields >> word;) path = word;
+    if (!mode.empty() && mode[0] == '-') files[path] = mode + " " + owner;
+  }
+  const std::map<std::string, std::string> expected = {
+      {"./usr/bin/veirosa", "-rwxr-xr-x root/root"},
+      {"./usr/share/applications/veirosa.desktop", "-rw-r--r-- root/root"},
+      {"./usr/share/icons/hicolor/32x32/apps/veirosa.png", "-rw-r--r-- root/root"},
+      {"./usr/share/pixmaps/veirosa.xpm", "-rw-r--r-- root/root"},
+  };
+  EXPECT_EQ(files, expected);
+}
+
+// The files of one unpacked copy of the package, shared by the tests below.
+class InstalledFiles : public testing::Test {
+protected:
+  static void SetUpTestSuite() { package_ = std::make_unique<ExtractedPackage>(PackagePath()); }
+  static void TearDownTestSuite() { package_.reset(); }
+  static std::unique_ptr<ExtractedPackage> package_;
+};
+std::unique_ptr<ExtractedPackage> InstalledFiles::package_;
+
+TEST_F(InstalledFiles, DesktopEntryStartsTheProgramUnderItsCaptionAndIcon) {
+  const std::string path = package_->File("usr/share/applications/veirosa.desktop");
+  std::map<std::string, std::string> keys;
+  std::istringstream lines(ReadFileText(path));
+  std::string group;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] == '[') group = line;
+    const size_t equals = line.find('=');
+    if (group == "[Desktop Entry]" && equals != std::string::npos) keys[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  const std::pair<const char*, std::string> expected[] = {
+      {"Type", "Application"},  {"Name", kCaption},      {"Comment", kDescription},
+      {"Exec", "veirosa"},      {"Icon", "veirosa"},     {"Terminal", "false"},
+      {"Categories", "Graphics;Education;"}, {"X-AppVersion", "1.2.0.0"},
+  };
+  for (const auto& [key, value] : expected) {
+    ASSERT_TRUE(keys.count(key)) << key;
+    EXPECT_EQ(keys.at(key), value) << key;
+  }
+
+  if (RunCommand("command -v desktop-file-validate").status != 0)
+    GTEST_SKIP() << "desktop-file-validate is not installed (Debian package desktop-file-utils)";
+  const CommandResult validation = RunCommand("desktop-file-validate " + Quoted(path) + " 2>&1");
+  EXPECT_EQ(validation.status, 0) << validation.output;
+  EXPECT_EQ(validation.output.find("error:"), std::string::npos) << validation.output;
+}
+
+TEST_F(InstalledFiles, ProgramCarriesItsVersionResource) {
+  const std::string dump = package_->File("version.txt");
+  const CommandResult objcopy = RunCommand("objcopy --dump-section veirosa_version=" + Quoted(dump) + " " +
+                                           Quoted(package_->File("usr/bin/veirosa")) + " /dev/null 2>&1");
+  ASSERT_EQ(objcopy.status, 0) << objcopy.output;
+
+  std::vector<std::string> entries;
+  std::istringstream lines(ReadFileText(dump));
+  for (std::string line; std::getline(lines, line);) entries.push_back(line);
+  // The fixed part's product version is 1.2.0.0, the string table's 1.0.0.0: both as
+  // released. Keys without a value are still listed.
+  const std::vector<std::string> expected = {
+      "FileVersion 1, 2, 0, 0",
+      "ProductVersion 1, 2, 0, 0",
+      "FileFlagsMask 0x3F",
+      "FileFlags 0",
+      "FileOS 4",
+      "FileType 1",
+      "FileSubtype 0",
+      "StringFileInfo 041604E4",
+      "CompanyName=",
+      "FileDescription=" + kDescription,
+      "FileVersion=1.2.0.0",
+      "InternalName=",
+      "LegalCopyright=",
+      "LegalTrademarks=",
+      "OriginalFilename=",
+      "ProductName=",
+      "ProductVersion=1.0.0.0",
+      "Comments=",
+      "Translation 0x0416, 1252",
+  };
+  ASSERT_FALSE(entries.empty());
+  if (entries.back() == std::string(1, '\0')) entries.pop_back();  // the text's terminating zero
+  EXPECT_EQ(entries, expected);
+}
+
+TEST_F(InstalledFiles, ThemeIconIs32By32WithAtMost16ColoursAndAClearBackground) {
+  const RgbaImage icon = ReadPngRgba(package_->File("usr/share/icons/hicolor/32x32/apps/veirosa.png"));
+  ASSERT_EQ(icon.width, 32);
+  ASSERT_EQ(icon.height, 32);
+
+  std::set<unsigned> colours;
+  int clear = 0;
+  for (int y = 0; y < icon.height; ++y)
+    for (int x = 0; x < icon.width; ++x) {
+      const unsigned char* pixel = icon.At(x, y);
+      ASSERT_TRUE(pixel[3] == 0 || pixel[3] == 255) << "a transparency mask has no partial alpha, at " << x << "," << y;
+      if (pixel[3] == 0)
+        ++clear;
+      else
+        colours.insert(static_cast<unsigned>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]));
+    }
+  EXPECT_LE(colours.size(), 16u);
+  EXPECT_GT(clear, 0);                             // the corners show what lies behind
+  EXPECT_LT(clear, icon.width * icon.height / 2);  // and there is an emblem to see
+  EXPECT_TRUE(colours.count(0xFFFFFF)) << "the hub is white";
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+// Reading the Debian package and what it installs.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The package built by the test fixture.
+std::string PackagePath();
+
+struct CommandResult {
+  int status = -1;     // the exit code; -1 when the command did not end normally
+  std::string output;  // standard output
+};
+CommandResult RunCommand(const std::string& command);
+// A path quoted for the shell.
+std::string Quoted(const std::string& path);
+
+// "Key: value" fields of the package's control file; continuation lines are dropped.
+std::map<std::string, std::string> ControlFields(const std::string& package);
+// The package names a Depends field asks for, every alternative included, without versions.
+std::vector<std::string> DependedOnNames(const std::string& depends);
+
+// The package unpacked into a fresh temporary folder that goes with the object.
+class ExtractedPackage {
+public:
+  explicit ExtractedPackage(const std::string& package);
+  ~ExtractedPackage();
+  ExtractedPackage(const ExtractedPackage&) = delete;
+  ExtractedPackage& operator=(const ExtractedPackage&) = delete;
+
+  // The path of an installed file, e.g. File("usr/bin/veirosa").
+  std::string File(const std::string& installedPath) const { return root_ + "/" + installedPath; }
+
+private:
+  std::string root_;
+};
+
+std::string ReadFileText(const std::string& path);
+
+struct RgbaImage {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgba;  // top row first
+
+  const unsigned char* At(int x, int y) const { return &rgba[static_cast<size_t>((y * width + x) * 4)]; }
+};
+// Reads any PNG as 8-bit RGBA; an empty image when the file is no PNG.
+RgbaImage ReadPngRgba(const std::string& path);
