@@ -61,16 +61,35 @@ int ChooseFramebufferConfig(TDeviceContext dc, const FramebufferRequest& request
   if (!glXQueryVersion(dpy, &major, &minor) || major < 1 || (major == 1 && minor < 3))
     return Fail(PlatformError::GlxTooOld);
 
+  // The server narrows the hundreds of configurations to the usable ones in one request;
+  // asking each one's attributes singly costs a round through libglvnd every time.
+  const int required[] = {GLX_X_RENDERABLE, True,
+                          GLX_DRAWABLE_TYPE, request.drawToWindow ? GLX_WINDOW_BIT : 0,
+                          GLX_RENDER_TYPE, request.rgba ? GLX_RGBA_BIT : 0,
+                          GLX_DOUBLEBUFFER, request.doubleBuffer ? True : static_cast<int>(GLX_DONT_CARE),
+                          None};
+  int usableCount = 0;
+  GLXFBConfig* usable = glXChooseFBConfig(dpy, DefaultScreen(dpy), required, &usableCount);
+  GLXFBConfig chosen = nullptr;
+  Distance bestDistance{};
+  for (int i = 0; i < usableCount; ++i) {
+    if (!Usable(dpy, usable[i], request)) continue;
+    const Distance distance = DistanceFrom(dpy, usable[i], request);
+    if (!chosen || distance < bestDistance) {
+      chosen = usable[i];
+      bestDistance = distance;
+    }
+  }
+  if (usable) XFree(usable);
+
+  // The number handed out counts in the display's full list, as SetFramebufferConfig reads it.
   int count = 0;
   GLXFBConfig* configs = AllConfigs(dpy, count);
   int best = 0;
-  Distance bestDistance{};
-  for (int i = 0; i < count; ++i) {
-    if (!Usable(dpy, configs[i], request)) continue;
-    const Distance distance = DistanceFrom(dpy, configs[i], request);
-    if (best == 0 || distance < bestDistance) {
+  for (int i = 0; chosen && i < count; ++i) {
+    if (configs[i] == chosen) {
       best = i + 1;
-      bestDistance = distance;
+      break;
     }
   }
   if (configs) XFree(configs);
