@@ -7,6 +7,8 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include "platform/ClosingMenuEvents.h"
+
 namespace {
 
 Display* display = nullptr;
@@ -50,6 +52,7 @@ bool OpenPlatformDisplay(std::string& problem) {
   fl_open_display(display);
   XSetErrorHandler(OnXError);
   XSetIOErrorHandler(OnLostConnection);
+  KeepEventsPastClosingMenus();
   return true;
 }
 
