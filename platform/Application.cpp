@@ -1,6 +1,9 @@
 #include "platform/Application.h"
 
+#include <filesystem>
+
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 
 #include "platform/ApplicationIcon.h"
 #include "platform/ApplicationTitle.h"
@@ -12,6 +15,10 @@ TApplication* Application = nullptr;
 TApplication::TApplication(const std::string& executablePath)
     : title_(ApplicationTitleFromPath(executablePath)) {
   Application = this;
+  // Desktops match windows to their desktop entry by the window class: name it after the
+  // executable rather than the toolkit.
+  const std::string name = std::filesystem::path(executablePath).filename().string();
+  if (!name.empty()) Fl_Window::default_xclass(name.c_str());
 }
 
 TApplication::~TApplication() {
