@@ -2,6 +2,7 @@
 // error box that shows an exception which left an event handler.
 #pragma once
 
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -25,6 +26,7 @@ public:
   template <class T>
   void CreateForm(T*& reference) {
     void* memory = ::operator new(sizeof(T));
+    std::memset(memory, 0, sizeof(T));  // what handlers may see of it before construction: zeros
     reference = static_cast<T*>(memory);
     T* form = nullptr;
     try {
