@@ -13,11 +13,15 @@ target_include_directories(veirosa PRIVATE ${VEIROSA_GENERATED_DIR})
 configure_file(${PROJECT_SOURCE_DIR}/resources/veirosa.desktop.in
                ${PROJECT_BINARY_DIR}/resources/veirosa.desktop @ONLY)
 
-# The icon theme wants a PNG; it is made from the same artwork the program carries.
+# Writing PNG files, for the icon tool below and the tests' pictures.
 find_package(PNG REQUIRED)
+add_library(veirosa_png STATIC ${PROJECT_SOURCE_DIR}/resources/PngWriter.cpp)
+target_include_directories(veirosa_png PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(veirosa_png PRIVATE PNG::PNG veirosa_warnings)
+
+# The icon theme wants a PNG; it is made from the same artwork the program carries.
 add_executable(veirosa-icon-png ${PROJECT_SOURCE_DIR}/resources/IconPng.cpp)
-target_include_directories(veirosa-icon-png PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(veirosa-icon-png PRIVATE PNG::PNG veirosa_warnings)
+target_link_libraries(veirosa-icon-png PRIVATE veirosa_png veirosa_warnings)
 set(VEIROSA_ICON_PNG ${PROJECT_BINARY_DIR}/resources/veirosa.png)
 add_custom_command(OUTPUT ${VEIROSA_ICON_PNG}
   COMMAND veirosa-icon-png ${VEIROSA_ICON_PNG}

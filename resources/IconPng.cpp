@@ -6,11 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
-#include <png.h>
-
+#include "resources/PngWriter.h"
 #include "resources/veirosa.xpm"
 
 namespace {
@@ -63,35 +61,13 @@ std::vector<Rgba> DecodeArtwork(int& width, int& height) {
   return pixels;
 }
 
-bool WriteRgbaPng(const char* path, const std::vector<Rgba>& pixels, int width, int height) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path, "wb"), &std::fclose);
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int row = 0; row < height; ++row) {
-    const size_t first = static_cast<size_t>(row) * static_cast<size_t>(width);
-    png_write_row(png, reinterpret_cast<png_const_bytep>(&pixels[first]));
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) Fail("usage: veirosa-icon-png OUT.png");
   int width = 0, height = 0;
   const std::vector<Rgba> pixels = DecodeArtwork(width, height);
-  if (!WriteRgbaPng(argv[1], pixels, width, height)) Fail("cannot write the PNG file");
+  const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
+  if (!WritePng(argv[1], bytes, width, height, 4, false)) Fail("cannot write the PNG file");
   return 0;
 }

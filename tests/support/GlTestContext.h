@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/PngWriter.h"
+
 class GlTestContext {
 public:
   GlTestContext(const std::string& display, int width, int height);
@@ -32,5 +34,7 @@ private:
 };
 
 // Writes RGB rows as a PNG file (rows bottom-up as GL reads them, or top-down as X does).
-bool WritePng(const std::string& path, const std::vector<unsigned char>& rgb, int width, int height,
-              bool bottomUp = true);
+inline bool WritePng(const std::string& path, const std::vector<unsigned char>& rgb, int width, int height,
+                     bool bottomUp = true) {
+  return WritePng(path, rgb.data(), width, height, 3, bottomUp);
+}
