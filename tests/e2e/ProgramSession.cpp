@@ -1,57 +1,17 @@
 #include "tests/e2e/ProgramSession.h"
 
-#include <algorithm>
-#include <cstdlib>
-
-namespace {
-
-const std::string kCaption = "KT 318 - Computa\xC3\xA7\xC3\xA3o Gr\xC3\xA1\x66ica";
-
-XvfbServer::Options TestScreen() {
-  XvfbServer::Options options;
-  options.width = 1024;
-  options.height = 768;
-  return options;
-}
-
-bool Covered(const Picture& picture, int x, int y) {
-  return std::any_of(picture.covered.begin(), picture.covered.end(),
-                     [&](const Rect& r) { return r.Contains(x, y); });
-}
-
-}  // namespace
-
-long DifferingPixels(const Picture& a, const Picture& b) {
-  if (a.image.width != b.image.width || a.image.height != b.image.height)
-    return static_cast<long>(std::max(a.image.width * a.image.height, b.image.width * b.image.height));
-  long differing = 0;
-  for (int y = 0; y < a.image.height; ++y) {
-    for (int x = 0; x < a.image.width; ++x) {
-      if (Covered(a, x, y) || Covered(b, x, y)) continue;
-      const unsigned char* p = a.image.At(x, y);
-      const unsigned char* q = b.image.At(x, y);
-      for (int c = 0; c < 3; ++c) {
-        if (std::abs(p[c] - q[c]) > 40) {
-          ++differing;
-          break;
-        }
-      }
-    }
-  }
-  return differing;
-}
+#include <vector>
 
 void ProgramSession::SetUp() {
-  server = std::make_unique<XvfbServer>(TestScreen());
+  server = std::make_unique<XvfbServer>(ServerWithScreen(1024, 768));
   client = std::make_unique<TestDisplayClient>(server->Display());
   program = std::make_unique<ProgramUnderTest>(server->Display());
 
-  const auto window = client->WaitForWindow(program->Pid(), kCaption);
+  const auto window = WaitForMainWindow(*client, program->Pid());
   ASSERT_TRUE(window) << program->Stderr();
   mainWindow = *window;
   WaitUntil([&] {
-    for (Window child : client->Children(mainWindow))
-      if (client->IsShown(child) && client->Geometry(child).y > 0) surface = child;
+    surface = OpenGLSurfaceOf(*client, mainWindow);
     return surface != 0;
   });
   ASSERT_NE(surface, 0u) << "no client area below the menu bar";
@@ -67,22 +27,6 @@ void ProgramSession::Type(const std::string& keys) {
 }
 
 void ProgramSession::Type(KeySym key, std::initializer_list<KeySym> modifiers) { client->TypeKey(key, modifiers); }
-
-std::vector<Window> ProgramSession::OtherWindows() const {
-  std::vector<Window> windows;
-  for (Window window : client->TopLevels())
-    if (window != mainWindow && client->IsShown(window)) // the server is the session's own
-      windows.push_back(window);
-  return windows;
-}
-
-Rect ProgramSession::OnSurface(Window window) const {
-  const WindowGeometry main = client->Geometry(mainWindow);
-  const WindowGeometry area = client->Geometry(surface);
-  const WindowGeometry other = client->Geometry(window);
-  return {other.x - main.x - area.x, other.y - main.y - area.y, other.width, other.height};
-}
-
 
 void ProgramSession::ForgetFocusEvents() {
   Display* display = client->Native();
@@ -107,12 +51,9 @@ bool ProgramSession::WaitForMenuToLetGo() {
 
 bool ProgramSession::OpenMenu(KeySym mnemonic, std::chrono::milliseconds timeout) {
   ForgetFocusEvents();
+  const std::vector<Window> before = OtherWindows(*client, mainWindow);
   Type(mnemonic, {XK_Alt_L});
-  // The menu's item list opens below the menu bar, on the client area.
-  return WaitUntil([&] {
-    const std::vector<Window> windows = OtherWindows();
-    return std::any_of(windows.begin(), windows.end(), [&](Window w) { return OnSurface(w).y >= 0; });
-  }, timeout);
+  return !WaitForMenu(*client, mainWindow, before, timeout).empty();
 }
 
 void ProgramSession::ChooseFromMenu(KeySym mnemonic, KeySym item) {
@@ -122,13 +63,11 @@ void ProgramSession::ChooseFromMenu(KeySym mnemonic, KeySym item) {
 }
 
 Picture ProgramSession::Settled(std::chrono::milliseconds timeout) {
-  Picture picture;
-  const bool opened = OpenMenu(XK_j, timeout);
-  EXPECT_TRUE(opened) << "the help menu did not open; stderr: " << program->Stderr();
-  if (!opened) return picture;
-  picture.image = client->Capture(surface);
-  for (Window window : OtherWindows()) picture.covered.push_back(OnSurface(window));
-  Type(XK_Escape);
-  EXPECT_TRUE(WaitForMenuToLetGo()) << "the help menu did not close";
+  ForgetFocusEvents();
+  const Picture picture = CaptureSettled(*client, mainWindow, surface, timeout);
+  EXPECT_FALSE(picture.image.rgb.empty()) << "the help menu did not open; stderr: " << program->Stderr();
+  if (!picture.image.rgb.empty()) {
+    EXPECT_TRUE(WaitForMenuToLetGo()) << "the help menu did not close";
+  }
   return picture;
 }

@@ -6,28 +6,13 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/e2e/ProgramWindows.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/TestDisplayClient.h"
 #include "tests/support/XvfbServer.h"
-
-struct Rect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool Contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
-};
-
-// The client area's picture, with the parts that another window covered when it was taken.
-struct Picture {
-  RgbImage image;
-  std::vector<Rect> covered;
-};
-
-// Pixels that differ clearly between two pictures of the same size, outside what either
-// leaves covered; a picture of another size differs everywhere.
-long DifferingPixels(const Picture& a, const Picture& b);
 
 class ProgramSession : public testing::Test {
 protected:
@@ -52,12 +37,7 @@ protected:
   void ForgetFocusEvents();
   bool WaitForMenuToLetGo();
 
-  // The client area once every key typed so far has been handled: a menu opened with
-  // Alt+J shows only after them, its window is left out of the picture, and Esc closes it.
+  // The client area once every key typed so far has been handled (see CaptureSettled),
+  // after the program has let go of the help menu again.
   Picture Settled(std::chrono::milliseconds timeout = std::chrono::seconds(20));
-
-  // The shown top-level windows other than the main window: the program's menus and boxes.
-  std::vector<Window> OtherWindows() const;
-  // Where a window is, in the client area's coordinates.
-  Rect OnSurface(Window window) const;
 };

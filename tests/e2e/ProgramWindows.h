@@ -10,22 +10,12 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include "tests/e2e/Picture.h"
 #include "tests/e2e/TestScreens.h"
 #include "tests/support/TestDisplayClient.h"
 
 // The title of the program's error and information boxes.
 inline const std::string kBoxTitle = "veirosa";
-
-struct ScreenRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool Contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
-};
-
-// A window's picture and, in its own coordinates, the parts other windows covered then.
-struct Picture {
-  RgbImage image;
-  std::vector<ScreenRect> covered;
-};
 
 std::optional<Window> WaitForMainWindow(const TestDisplayClient& client, pid_t pid,
                                         std::chrono::milliseconds timeout = std::chrono::seconds(30));
@@ -39,19 +29,19 @@ bool WaitUntilHidden(const TestDisplayClient& client, Window window,
 Window OpenGLSurfaceOf(const TestDisplayClient& client, Window mainWindow);
 
 // Where `window` lies, in `reference`'s coordinates.
-ScreenRect RectIn(const TestDisplayClient& client, Window window, Window reference);
+PixelRect RectIn(const TestDisplayClient& client, Window window, Window reference);
+
+// The shown top-level windows other than the main window: the program's menus and boxes.
+std::vector<Window> OtherWindows(const TestDisplayClient& client, Window mainWindow);
+
+// Waits until a menu of the bar, opened after `before` was taken, shows its item list
+// below the menu bar. Its windows then (its title over the bar and its item list); none
+// when it did not show within `timeout`.
+std::vector<Window> WaitForMenu(const TestDisplayClient& client, Window mainWindow,
+                                const std::vector<Window>& before, std::chrono::milliseconds timeout);
 
 // Opens the help menu with Alt+J: it shows only once every event sent before it has been
-// handled. Takes `target`'s picture then, notes what the menu covers, and closes the menu
-// with Esc. An empty picture when the menu did not open within `timeout`.
+// handled. Takes `target`'s picture then, notes what other windows cover, and closes the
+// menu with Esc. An empty picture when the menu did not open within `timeout`.
 Picture CaptureSettled(TestDisplayClient& client, Window mainWindow, Window target,
                        std::chrono::milliseconds timeout = std::chrono::seconds(30));
-
-// Pixels that differ clearly, outside what either picture leaves covered; pictures of
-// different sizes differ everywhere.
-long DifferingPixels(const Picture& a, const Picture& b);
-
-// Pixels that are not white: of the whole image, or of a rectangle of the picture outside
-// what it leaves covered.
-long NonWhitePixels(const RgbImage& image);
-long NonWhitePixels(const Picture& picture, const ScreenRect& within);

@@ -44,7 +44,7 @@ TEST_P(WithoutGlxControls, MenuAndKeysStillWorkAndTheProgramEndsWithCodeZero) {
   ASSERT_TRUE(main) << program.Stderr();
   EXPECT_EQ(OpenGLSurfaceOf(client, *main), 0u) << "no OpenGL surface is expected without GLX";
   const WindowGeometry geometry = client.Geometry(*main);
-  const ScreenRect clientArea{0, kMenuBarHeight, geometry.width, geometry.height - kMenuBarHeight};
+  const PixelRect clientArea{0, kMenuBarHeight, geometry.width, geometry.height - kMenuBarHeight};
   EXPECT_TRUE(WaitUntil([&] {
     const RgbImage image = client.Capture(*main);
     return !image.rgb.empty() && NonWhitePixels(Picture{image, {}}, clientArea) == 0;

@@ -1,0 +1,27 @@
+// A window's picture with the parts other windows covered when it was taken, and the
+// measures the end-to-end tests compare pictures by.
+#pragma once
+
+#include <vector>
+
+#include "tests/support/XScreenshot.h"
+
+// A rectangle of pixels, in the coordinates of the picture it belongs to.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool Contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+};
+
+struct Picture {
+  RgbImage image;
+  std::vector<PixelRect> covered;
+};
+
+// Pixels that differ clearly (by more than 24 in a channel), outside what either picture
+// leaves covered; pictures of different sizes differ everywhere.
+long DifferingPixels(const Picture& a, const Picture& b);
+
+// Pixels that are not white: of the whole image, or of a rectangle of the picture outside
+// what it leaves covered.
+long NonWhitePixels(const RgbImage& image);
+long NonWhitePixels(const Picture& picture, const PixelRect& within);
