@@ -3,7 +3,6 @@
 // or for Alt combinations, which belong to the menu bar.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,35 +15,14 @@
 #include "platform/XDisplay.h"
 #include "tests/controls/KeyPressEventSpy.h"
 #include "tests/controls/MainWindowFixture.h"
+#include "tests/support/KeyboardMapping.h"
 
 namespace {
 
-// The key code that types `key`; a symbol missing from the server's map is put on a
-// spare key code first, as a keyboard layout that has it would do.
-KeyCode KeyCodeFor(Display* display, KeySym key) {
-  if (const KeyCode code = XKeysymToKeycode(display, key)) return code;
-  int first = 0, last = 0, perCode = 0;
-  XDisplayKeycodes(display, &first, &last);
-  KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
-  KeyCode spare = 0;
-  for (int code = last; code >= first && spare == 0; --code) {
-    bool empty = true;
-    for (int level = 0; level < perCode; ++level)
-      if (map[(code - first) * perCode + level] != NoSymbol) empty = false;
-    if (empty) spare = static_cast<KeyCode>(code);
-  }
-  XFree(map);
-  if (spare == 0) throw std::runtime_error("no spare key code");
-  KeySym symbols[2] = {key, key};
-  XChangeKeyboardMapping(display, spare, 2, symbols, 1);
-  XSync(display, False);
-  return spare;
-}
-
 void Type(Display* display, KeySym key, const std::vector<KeySym>& modifiers) {
   std::vector<KeyCode> held;
-  for (KeySym modifier : modifiers) held.push_back(KeyCodeFor(display, modifier));
-  const KeyCode code = KeyCodeFor(display, key);
+  for (KeySym modifier : modifiers) held.push_back(KeyCodeTyping(display, modifier));
+  const KeyCode code = KeyCodeTyping(display, key);
   for (KeyCode modifier : held) XTestFakeKeyEvent(display, modifier, True, CurrentTime);
   XTestFakeKeyEvent(display, code, True, CurrentTime);
   XTestFakeKeyEvent(display, code, False, CurrentTime);

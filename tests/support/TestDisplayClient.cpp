@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 
+#include "tests/support/KeyboardMapping.h"
 #include "tests/support/ProgramUnderTest.h"
 
 namespace {
@@ -124,24 +125,7 @@ void TestDisplayClient::Focus(Window window) {
 }
 
 KeyCode TestDisplayClient::KeyCodeFor(KeySym key, bool& shifted) {
-  KeyCode code = XKeysymToKeycode(display_, key);
-  if (code == 0) {
-    // Put the symbol on a key code that carries none, as keyboard layouts with it would.
-    int first = 0, last = 0, perCode = 0;
-    XDisplayKeycodes(display_, &first, &last);
-    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(first), last - first + 1, &perCode);
-    for (int candidate = last; candidate >= first && code == 0; --candidate) {
-      bool empty = true;
-      for (int level = 0; level < perCode; ++level)
-        if (map[(candidate - first) * perCode + level] != NoSymbol) empty = false;
-      if (empty) code = static_cast<KeyCode>(candidate);
-    }
-    XFree(map);
-    if (code == 0) throw std::runtime_error("no spare key code for a key symbol");
-    KeySym symbols[2] = {key, key};
-    XChangeKeyboardMapping(display_, code, 2, symbols, 1);
-    XSync(display_, False);
-  }
+  const KeyCode code = KeyCodeTyping(display_, key);
   shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != key && XkbKeycodeToKeysym(display_, code, 0, 1) == key;
   return code;
 }
