@@ -1,6 +1,7 @@
 // The logo drawn face-on by real Mesa on a private X server, dark on white with
 // lighting off, and read back pixel by pixel.
 #include "model/LogoModel.h"
+#include "tests/support/FaceOnView.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/XvfbServer.h"
 
@@ -19,15 +20,7 @@ namespace {
 
 // Draws the model into a square window that shows model units -100 to 100 on both axes.
 std::vector<unsigned char> DrawFaceOn(GlTestContext& context) {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-100, 100, -100, 100, -150, 150);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glDisable(GL_LIGHTING);
-  glColor3f(0, 0, 0);
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  BeginFaceOnPicture();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   DrawLogoModel();

@@ -5,6 +5,7 @@
 #include "primitives/CurvedBands.h"
 #include "primitives/Cylinder.h"
 #include "primitives/FlatPrisms.h"
+#include "tests/support/FaceOnView.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/XvfbServer.h"
 
@@ -38,16 +39,8 @@ protected:
   static void TearDownTestSuite() { context_.reset(); }
 
   void SetUp() override {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-100, 100, -100, 100, -150, 150);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisable(GL_LIGHTING);
+    BeginFaceOnPicture();
     glDisable(GL_DEPTH_TEST);
-    glColor3f(0, 0, 0);
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
   // Compares every pixel centre with the outline; reports the first misses.
