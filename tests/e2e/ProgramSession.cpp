@@ -64,7 +64,7 @@ void ProgramSession::ChooseFromMenu(KeySym mnemonic, KeySym item) {
 
 Picture ProgramSession::Settled(std::chrono::milliseconds timeout) {
   ForgetFocusEvents();
-  const Picture picture = CaptureSettled(*client, mainWindow, surface, timeout);
+  Picture picture = CaptureSettled(*client, mainWindow, surface, timeout);
   EXPECT_FALSE(picture.image.rgb.empty()) << "the help menu did not open; stderr: " << program->Stderr();
   if (!picture.image.rgb.empty()) {
     EXPECT_TRUE(WaitForMenuToLetGo()) << "the help menu did not close";
