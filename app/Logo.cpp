@@ -1,6 +1,7 @@
 #include "app/Logo.h"
 
 #include "app/ContextFailure.h"
+#include "app/LogoFramebuffer.h"
 #include "app/LogoDescription.h"
 #include "scene/SceneSetup.h"
 
@@ -12,13 +13,7 @@ void TForm1::FormCreate(TObject*) {
   SetClientHeight(480);
   SetClientWidth(600);
 
-  FramebufferRequest request{};
-  request.drawToWindow = true;
-  request.supportOpenGL = true;
-  request.doubleBuffer = true;
-  request.rgba = true;
-  request.colorBits = 24;
-  request.depthBits = 32;
+  const FramebufferRequest request = LogoFramebufferRequest();
 
   DeviceContext = GetDeviceContext(*this);
   const int config = ChooseFramebufferConfig(DeviceContext, request);

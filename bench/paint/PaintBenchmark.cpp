@@ -32,6 +32,7 @@
 
 #include "app/ExecutablePath.h"
 #include "app/Logo.h"
+#include "app/LogoFramebuffer.h"
 #include "bench/paint/AllocationCounter.h"
 #include "bench/paint/GlxGears.h"
 #include "bench/paint/LogoVertices.h"
@@ -207,13 +208,7 @@ BENCHMARK(BM_VertexWorkCpu)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // Start-up work, not frame work: choosing the framebuffer configuration asks for a
 // dozen attributes of every configuration the server offers.
 void BM_ChooseFramebufferConfig(benchmark::State& state) {
-  FramebufferRequest request{};
-  request.drawToWindow = true;
-  request.supportOpenGL = true;
-  request.doubleBuffer = true;
-  request.rgba = true;
-  request.colorBits = 24;
-  request.depthBits = 32;
+  const FramebufferRequest request = LogoFramebufferRequest();
   int chosen = 0;
   for (auto _ : state) chosen = ChooseFramebufferConfig(Form1->DeviceContext, request);
   int configs = 0;
