@@ -63,10 +63,6 @@ void ClientSurface::SetGeometry(int x, int y, int width, int height) {
   if (window_) XMoveResizeWindow(PlatformDisplay(), window_, x, y, Positive(width), Positive(height));
 }
 
-void ClientSurface::Hide() {
-  if (window_) XUnmapWindow(PlatformDisplay(), window_);
-}
-
 void ClientSurface::Erase() {
   if (window_) XClearWindow(PlatformDisplay(), window_);
 }

@@ -24,7 +24,6 @@ public:
   // The window it belongs into once that is shown; the surface joins it and shows itself.
   void SetHost(Window host);
   void SetGeometry(int x, int y, int width, int height);
-  void Hide();
   // Fills the whole surface with white, as the window's background.
   void Erase();
   void Destroy();

@@ -92,8 +92,8 @@ int SurfaceEvents(void* event, void* data) {
 void MenuItemChosen(Fl_Widget*, void* item) { static_cast<TMenuItem*>(item)->Click(); }
 
 // FLTK's menus draw a separator below the item before it, and read "/" as a path.
-void AppendItems(std::vector<Fl_Menu_Item>& items, const TMenuItem& parent) {
-  for (const auto& child : parent.Items()) {
+void AppendItems(std::vector<Fl_Menu_Item>& items, const std::vector<std::unique_ptr<TMenuItem>>& children) {
+  for (const auto& child : children) {
     if (child->IsSeparator()) {
       if (!items.empty()) items.back().flags |= FL_MENU_DIVIDER;
       continue;
@@ -103,7 +103,7 @@ void AppendItems(std::vector<Fl_Menu_Item>& items, const TMenuItem& parent) {
     if (!child->Items().empty()) {
       item.flags = FL_SUBMENU;
       items.push_back(item);
-      AppendItems(items, *child);
+      AppendItems(items, child->Items());
       items.push_back(Fl_Menu_Item{});
     } else {
       item.callback_ = MenuItemChosen;
@@ -131,8 +131,6 @@ Fl_Window& TForm::PlatformWindow() { return *window_; }
 
 void TForm::SetCaption(const std::string& caption) { window_->copy_label(caption.c_str()); }
 
-std::string TForm::Caption() const { return window_->label() ? window_->label() : ""; }
-
 void TForm::SetBounds(int left, int top, int width, int height) {
   window_->resize(left, top, width, height);
 }
@@ -145,20 +143,7 @@ void TForm::SetMenu(TMainMenu* menu) {
 void TForm::BuildMenuBar() {
   // The items live as long as the menu bar, which copies them.
   std::vector<Fl_Menu_Item> items;
-  for (const auto& top : menu_->Items()) {
-    Fl_Menu_Item item{};
-    item.text = top->Caption.c_str();
-    if (top->Items().empty()) {
-      item.callback_ = MenuItemChosen;
-      item.user_data_ = top.get();
-      items.push_back(item);
-    } else {
-      item.flags = FL_SUBMENU;
-      items.push_back(item);
-      AppendItems(items, *top);
-      items.push_back(Fl_Menu_Item{});
-    }
-  }
+  AppendItems(items, menu_->Items());
   items.push_back(Fl_Menu_Item{});
 
   menuHeight_ = kMenuBarHeight;
@@ -189,10 +174,6 @@ int TForm::Height() const {
   const FrameExtents frame = ReadFrameExtents(PlatformDisplay(), window_->shown() ? fl_xid(window_.get()) : 0);
   return window_->h() + frame.top + frame.bottom;
 }
-
-int TForm::Left() const { return window_->x(); }
-
-int TForm::Top() const { return window_->y(); }
 
 void TForm::Repaint() {
   if (surface_.HasConfig()) {

@@ -25,7 +25,6 @@ public:
   TKeyPressEvent OnKeyPress;
 
   void SetCaption(const std::string& caption);
-  std::string Caption() const;
   // The design bounds of the whole window, before any client sizing.
   void SetBounds(int left, int top, int width, int height);
   void SetMenu(TMainMenu* menu);
@@ -39,8 +38,6 @@ public:
   // The whole window: frame, caption and menu bar included.
   int Width() const;
   int Height() const;
-  int Left() const;
-  int Top() const;
 
   // Erases the whole client area to white and paints it before returning.
   void Repaint();

@@ -51,18 +51,18 @@ public:
   }
 };
 
+// The program breaks lines with a carriage return alone; FLTK draws line feeds.
+std::string DisplayText(std::string text) {
+  std::replace(text.begin(), text.end(), '\r', '\n');
+  return text;
+}
+
 void CloseBox(Fl_Widget* widget, void*) { widget->window() ? widget->window()->hide() : widget->hide(); }
 
 }  // namespace
 
-std::string MessageBoxDisplayText(const std::string& text) {
-  std::string shown = text;
-  std::replace(shown.begin(), shown.end(), '\r', '\n');
-  return shown;
-}
-
 void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
-  const std::string shown = MessageBoxDisplayText(text);
+  const std::string shown = DisplayText(text);
   fl_font(kFont, kFontSize);
   const ScreenRect screen = PrimaryScreen();
   int textWidth = std::max(screen.width / 2, 1);  // wrap longer lines at half the screen's width

@@ -7,6 +7,3 @@
 enum class MessageBoxIcon { Plain, Error };
 
 void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon);
-
-// The text as the box draws it: the program breaks lines with a carriage return alone.
-std::string MessageBoxDisplayText(const std::string& text);

@@ -24,13 +24,6 @@ int Attribute(Display* dpy, GLXFBConfig config, int attribute) {
 // How far a configuration is from the request; smaller is closer.
 using Distance = std::tuple<int, int, int, int, int>;
 
-bool Usable(Display* dpy, GLXFBConfig config, const FramebufferRequest& request) {
-  if (request.rgba && !(Attribute(dpy, config, GLX_RENDER_TYPE) & GLX_RGBA_BIT)) return false;
-  if (request.drawToWindow && !(Attribute(dpy, config, GLX_DRAWABLE_TYPE) & GLX_WINDOW_BIT)) return false;
-  if (request.doubleBuffer && !Attribute(dpy, config, GLX_DOUBLEBUFFER)) return false;
-  return Attribute(dpy, config, GLX_X_RENDERABLE) && Attribute(dpy, config, GLX_VISUAL_ID) != 0;
-}
-
 Distance DistanceFrom(Display* dpy, GLXFBConfig config, const FramebufferRequest& request) {
   const int slow = Attribute(dpy, config, GLX_CONFIG_CAVEAT) != GLX_NONE;
   const int colour = Attribute(dpy, config, GLX_RED_SIZE) + Attribute(dpy, config, GLX_GREEN_SIZE) +
@@ -61,8 +54,9 @@ int ChooseFramebufferConfig(TDeviceContext dc, const FramebufferRequest& request
   if (!glXQueryVersion(dpy, &major, &minor) || major < 1 || (major == 1 && minor < 3))
     return Fail(PlatformError::GlxTooOld);
 
-  // The server narrows the hundreds of configurations to the usable ones in one request;
-  // asking each one's attributes singly costs a round through libglvnd every time.
+  // The server narrows the hundreds of configurations to the usable ones in one request
+  // (X-renderable ones have a visual); asking each one's attributes singly costs a round
+  // through libglvnd every time.
   const int required[] = {GLX_X_RENDERABLE, True,
                           GLX_DRAWABLE_TYPE, request.drawToWindow ? GLX_WINDOW_BIT : 0,
                           GLX_RENDER_TYPE, request.rgba ? GLX_RGBA_BIT : 0,
@@ -73,7 +67,6 @@ int ChooseFramebufferConfig(TDeviceContext dc, const FramebufferRequest& request
   GLXFBConfig chosen = nullptr;
   Distance bestDistance{};
   for (int i = 0; i < usableCount; ++i) {
-    if (!Usable(dpy, usable[i], request)) continue;
     const Distance distance = DistanceFrom(dpy, usable[i], request);
     if (!chosen || distance < bestDistance) {
       chosen = usable[i];
