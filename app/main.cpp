@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ExecutablePath.h"
 #include "app/Logo.h"
 #include "platform/Application.h"
+#include "platform/Display.h"
+#include "platform/ExecutablePath.h"
 #include "platform/FloatingPoint.h"
-#include "platform/XDisplay.h"
 
 int main(int, char** argv) {
   TApplication application(ExecutablePath(argv[0]));
@@ -14,7 +14,7 @@ int main(int, char** argv) {
 
   std::string problem;
   if (!OpenPlatformDisplay(problem)) {
-    std::fprintf(stderr, "veirosa: %s; the program needs an X11 display.\n", problem.c_str());
+    std::fprintf(stderr, "veirosa: %s.\n", problem.c_str());
     return 1;
   }
 

@@ -1,11 +1,6 @@
 #include "platform/Application.h"
 
-#include <filesystem>
-
-#include <FL/Fl.H>
-#include <FL/Fl_Window.H>
-
-#include "platform/ApplicationIcon.h"
+#include "platform/ApplicationBackend.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBoxText.h"
 #include "platform/MessageBox.h"
@@ -15,10 +10,7 @@ TApplication* Application = nullptr;
 TApplication::TApplication(const std::string& executablePath)
     : title_(ApplicationTitleFromPath(executablePath)) {
   Application = this;
-  // Desktops match windows to their desktop entry by the window class: name it after the
-  // executable rather than the toolkit.
-  const std::string name = std::filesystem::path(executablePath).filename().string();
-  if (!name.empty()) Fl_Window::default_xclass(name.c_str());
+  NameApplicationWindows(executablePath);
 }
 
 TApplication::~TApplication() {
@@ -27,8 +19,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
-  // Set with the main form, not earlier: decoding the icon's colours needs the display.
-  if (forms_.empty()) UseApplicationIcon();
+  if (forms_.empty()) PrepareMainForm();
   forms_.push_back(std::move(form));
   forms_.back()->DoCreate();
 }
@@ -36,9 +27,14 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 void TApplication::Run() {
   if (TForm* main = MainForm()) {
     main->Show();
-    while (!terminated_ && Fl::first_window()) Fl::wait();
+    RunEventLoop(*this);
   }
   DestroyForms();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  WakeEventLoop();
 }
 
 void TApplication::DestroyForms() {
@@ -52,6 +48,6 @@ void TApplication::DestroyForms() {
 }
 
 void TApplication::ShowException(const std::string& message) {
-  Fl::pushed(nullptr);  // a pressed button or an open drag ends with the failure
+  CancelPointerModes();
   ShowMessageBox(title_, ErrorBoxText(message), MessageBoxIcon::Error);
 }

@@ -41,7 +41,8 @@ public:
 
   // Shows the main form and handles events until Terminate(); then destroys the forms.
   void Run();
-  void Terminate() { terminated_ = true; }
+  // Ends the event loop once the current event has been handled.
+  void Terminate();
   bool Terminated() const { return terminated_; }
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 

@@ -1,15 +1,13 @@
 // A top-level window with a menu bar and a client area below it, and the events the
-// program's handlers attach to.
+// program's handlers attach to. What the window system keeps for it lives in the
+// backend's TForm::Native.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "platform/ClientSurface.h"
 #include "platform/Menu.h"
 #include "platform/Object.h"
-
-class Fl_Window;
 
 class TForm : public TObject {
 public:
@@ -46,25 +44,19 @@ public:
   void Hide();
   bool Visible() const;
 
-  ClientSurface& Surface() { return surface_; }
-  Fl_Window& PlatformWindow();
+  // The window system's side of the form, defined by the backend.
+  class Native;
+  Native& Platform() { return *native_; }
+  const Native& Platform() const { return *native_; }
 
-  // Event sources, called by the window system layer.
+  // Event sources, called by the backend.
   void DoCreate();
   void DoDestroy();
   void Paint();
   void CharTyped(char key);
-  void SizeChanged();
+  void Resized();
   void CloseRequested();
 
 private:
-  class PlatformWin;
-  std::unique_ptr<PlatformWin> window_;
-  ClientSurface surface_;
-  TMainMenu* menu_ = nullptr;
-  bool shownOnce_ = false;
-  int menuHeight_ = 0;
-
-  void BuildMenuBar();
-  void PlaceSurface();
+  std::unique_ptr<Native> native_;
 };

@@ -2,14 +2,14 @@
 // Each failing step returns 0/false/null and leaves a code for GetLastPlatformError().
 #pragma once
 
-#include <GL/glx.h>
-
-class ClientSurface;
 class TForm;
 
-// The drawing surface of a window; what the context is made current for.
-using TDeviceContext = ClientSurface*;
-using TRenderContext = GLXContext;
+// Handles of the window system, opaque to the program: the surface a window draws on,
+// and an OpenGL rendering context.
+struct DeviceContextHandle;
+struct RenderContextHandle;
+using TDeviceContext = DeviceContextHandle*;
+using TRenderContext = RenderContextHandle*;
 
 // What a window asks of its framebuffer. Start from all zero, then set what is wanted.
 struct FramebufferRequest {

@@ -30,7 +30,7 @@
 #include <FL/Fl_Window.H>
 #include <benchmark/benchmark.h>
 
-#include "app/ExecutablePath.h"
+#include "platform/ExecutablePath.h"
 #include "app/Logo.h"
 #include "app/LogoFramebuffer.h"
 #include "bench/paint/AllocationCounter.h"
@@ -43,7 +43,8 @@
 #include "model/LogoModel.h"
 #include "platform/Application.h"
 #include "platform/FloatingPoint.h"
-#include "platform/XDisplay.h"
+#include "platform/fltk/FormNative.h"
+#include "platform/fltk/XDisplay.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void SettleWindow() {
 // Puts the window at the top left, so that even the largest size lies on the screen,
 // gives the client area the size asked for and sets up the normal projection for it.
 void SizeClientArea(int width, int height) {
-  Form1->PlatformWindow().position(0, 0);
+  Form1->Platform().Window().position(0, 0);
   Form1->SetClientHeight(height);
   Form1->SetClientWidth(width);
   SettleWindow();

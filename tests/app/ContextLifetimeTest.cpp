@@ -10,7 +10,9 @@
 
 #include "app/Logo.h"
 #include "platform/Application.h"
-#include "platform/XDisplay.h"
+#include "platform/fltk/FormNative.h"
+#include "platform/fltk/NativeHandles.h"
+#include "platform/fltk/XDisplay.h"
 #include "tests/app/GlxCallLog.h"
 #include "tests/app/PrivateDisplay.h"
 
@@ -75,13 +77,13 @@ void RecordWindowAtRelease() {
 }
 
 void EndTheRun(void*) {
-  atRelease.topLevel = fl_xid(&Form1->PlatformWindow());
+  atRelease.topLevel = fl_xid(&Form1->Platform().Window());
   ending->request(atRelease.topLevel);
 }
 
 void GiveUp(void*) {
   gaveUp = true;
-  ChooseSair(fl_xid(&Form1->PlatformWindow()));
+  ChooseSair(fl_xid(&Form1->Platform().Window()));
 }
 
 class ContextRelease : public testing::TestWithParam<Ending> {};
@@ -95,7 +97,7 @@ TEST_P(ContextRelease, HappensOnceAfterTheWindowIsHiddenAndBeforeItIsGone) {
     TApplication application("veirosa");
     application.CreateForm(Form1);
     ASSERT_TRUE(Form1->GLReady);
-    context = Form1->RenderContext;
+    context = GlxContextOf(Form1->RenderContext);
     ASSERT_EQ(glxCalls.madeCurrent, std::vector<GLXContext>{context});
 
     glxCalls.onReleased = RecordWindowAtRelease;
@@ -149,7 +151,7 @@ TEST_P(RefusedStep, IsReportedWithItsCodeAndWhatWasCreatedIsDeletedAtDestroy) {
 
   form.FormDestroy(&form);
   EXPECT_EQ(glxCalls.madeCurrent.back(), nullptr);
-  if (GetParam().contextCreated) EXPECT_EQ(glxCalls.destroyed, std::vector<GLXContext>{form.RenderContext});
+  if (GetParam().contextCreated) EXPECT_EQ(glxCalls.destroyed, std::vector<GLXContext>{GlxContextOf(form.RenderContext)});
   else EXPECT_TRUE(glxCalls.destroyed.empty());
   Form1 = nullptr;
 }

@@ -11,7 +11,9 @@
 #include "app/Logo.h"
 #include "controls/ViewAngles.h"
 #include "platform/Application.h"
-#include "platform/XDisplay.h"
+#include "platform/fltk/FormNative.h"
+#include "platform/fltk/NativeHandles.h"
+#include "platform/fltk/XDisplay.h"
 #include "tests/app/PrivateDisplay.h"
 
 namespace {
@@ -60,10 +62,10 @@ TEST_F(CreatedForm, HasItsContextCurrentOnAClientAreaOf600By480) {
   EXPECT_NE(Form1->RenderContext, nullptr);
   EXPECT_NE(Form1->DeviceContext, nullptr);
   EXPECT_EQ(Form1->GLErrorCode, 0u);
-  EXPECT_EQ(glXGetCurrentContext(), Form1->RenderContext);
+  EXPECT_EQ(glXGetCurrentContext(), GlxContextOf(Form1->RenderContext));
 
   XWindowAttributes client{};
-  ASSERT_TRUE(XGetWindowAttributes(PlatformDisplay(), Form1->Surface().XWindow(), &client));
+  ASSERT_TRUE(XGetWindowAttributes(PlatformDisplay(), Form1->Platform().Surface().XWindow(), &client));
   EXPECT_EQ(client.width, 600);
   EXPECT_EQ(client.height, 480);
   EXPECT_EQ(Form1->ClientWidth(), 600);

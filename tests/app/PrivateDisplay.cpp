@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/XDisplay.h"
+#include "platform/fltk/XDisplay.h"
 
 void PrivateDisplay::SetUp() {
   server_ = std::make_unique<XvfbServer>(options_);

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "controls/ViewAngles.h"
-#include "platform/XDisplay.h"
+#include "platform/fltk/FormNative.h"
+#include "platform/fltk/XDisplay.h"
 #include "tests/controls/MainWindowFixture.h"
 #include "tests/controls/PresentedFrames.h"
 #include "tests/support/XScreenshot.h"
@@ -37,7 +38,7 @@ RgbImage FrameAtFullSize(TForm1& form) {
   Shrink(form);
   form.SetClientHeight(480);
   form.SetClientWidth(600);
-  return CaptureWindow(PlatformDisplay(), form.Surface().XWindow());
+  return CaptureWindow(PlatformDisplay(), form.Platform().Surface().XWindow());
 }
 
 long Differing(const RgbImage& a, const RgbImage& b) {

@@ -7,7 +7,7 @@
 #include <FL/Fl.H>
 
 #include "platform/Application.h"
-#include "platform/XDisplay.h"
+#include "platform/fltk/XDisplay.h"
 #include "tests/controls/PresentedFrames.h"
 #include "tests/support/XvfbServer.h"
 

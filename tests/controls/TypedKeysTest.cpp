@@ -12,7 +12,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include "platform/XDisplay.h"
+#include "platform/fltk/FormNative.h"
+#include "platform/fltk/XDisplay.h"
 #include "tests/controls/KeyPressEventSpy.h"
 #include "tests/controls/MainWindowFixture.h"
 #include "tests/support/KeyboardMapping.h"
@@ -64,7 +65,7 @@ TEST_P(TypedKey, ReachesTheKeyPressEventAsItsCharacterCode) {
   Display* display = PlatformDisplay();
   int event = 0, error = 0, major = 0, minor = 0;
   ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor));
-  XSetInputFocus(display, fl_xid(&form.PlatformWindow()), RevertToParent, CurrentTime);
+  XSetInputFocus(display, fl_xid(&form.Platform().Window()), RevertToParent, CurrentTime);
   KeyPressEventSpy spy(form);
 
   Type(display, c.key, c.modifiers);

@@ -10,7 +10,8 @@
 #include "app/Logo.h"
 #include "platform/Application.h"
 #include "platform/FloatingPoint.h"
-#include "platform/XDisplay.h"
+#include "platform/fltk/FormNative.h"
+#include "platform/fltk/XDisplay.h"
 #include "tests/support/XvfbServer.h"
 
 namespace {
@@ -19,7 +20,7 @@ RgbImage* firstFrame = nullptr;
 
 bool SurfaceViewable() {
   XWindowAttributes attributes{};
-  return XGetWindowAttributes(PlatformDisplay(), Form1->Surface().XWindow(), &attributes) &&
+  return XGetWindowAttributes(PlatformDisplay(), Form1->Platform().Surface().XWindow(), &attributes) &&
          attributes.map_state == IsViewable;
 }
 
@@ -65,7 +66,7 @@ RgbImage CaptureClientArea() {
   // Mesa presents through the same X connection; the capture's round trip follows it.
   glFinish();
   XSync(PlatformDisplay(), False);
-  return CaptureWindow(PlatformDisplay(), Form1->Surface().XWindow());
+  return CaptureWindow(PlatformDisplay(), Form1->Platform().Surface().XWindow());
 }
 
 RgbImage PaintAndCapture() {

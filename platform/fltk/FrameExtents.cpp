@@ -1,4 +1,4 @@
-#include "platform/FrameExtents.h"
+#include "platform/fltk/FrameExtents.h"
 
 #include <X11/Xatom.h>
 

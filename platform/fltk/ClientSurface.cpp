@@ -1,8 +1,8 @@
-#include "platform/ClientSurface.h"
+#include "platform/fltk/ClientSurface.h"
 
 #include <algorithm>
 
-#include "platform/XDisplay.h"
+#include "platform/fltk/XDisplay.h"
 
 namespace {
 unsigned Positive(int size) { return static_cast<unsigned>(std::max(size, 1)); }

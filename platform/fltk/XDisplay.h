@@ -1,13 +1,9 @@
 // The program's one connection to the X server, shared with FLTK.
 #pragma once
 
-#include <string>
-
 #include <X11/Xlib.h>
 
-// Opens the display named by $DISPLAY and hands it to FLTK. On failure returns false
-// and sets `problem` to a one-line explanation.
-bool OpenPlatformDisplay(std::string& problem);
+#include "platform/Display.h"
 
 Display* PlatformDisplay();
 

@@ -1,4 +1,4 @@
-#include "platform/XDisplay.h"
+#include "platform/fltk/XDisplay.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include "platform/ClosingMenuEvents.h"
+#include "platform/fltk/ClosingMenuEvents.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ int OnXError(Display* dpy, XErrorEvent* event) {
   return 0;
 }
 
-[[noreturn]] int OnLostConnection(Display*) {
+[[noreturn]] int OnLostConnection(Display* dpy) {
   // Nothing of the X connection can be used any more; leave at once, without atexit
   // handlers that might talk to the dead server.
-  const char* name = std::getenv("DISPLAY");
+  const char* name = dpy ? DisplayString(dpy) : nullptr;
   std::fprintf(stderr, "veirosa: lost the connection to the X server%s%s; exiting.\n",
                name ? " " : "", name ? name : "");
   _exit(1);
@@ -38,15 +38,15 @@ int OnXError(Display* dpy, XErrorEvent* event) {
 
 }  // namespace
 
-bool OpenPlatformDisplay(std::string& problem) {
-  const char* name = std::getenv("DISPLAY");
+bool OpenPlatformDisplay(std::string& problem, const char* name) {
+  if (!name) name = std::getenv("DISPLAY");
   if (!name || !*name) {
-    problem = "no X display: the DISPLAY environment variable is not set";
+    problem = "no X display: the DISPLAY environment variable is not set; the program needs an X11 display";
     return false;
   }
   display = XOpenDisplay(name);
   if (!display) {
-    problem = std::string("cannot open the X display \"") + name + "\"";
+    problem = std::string("cannot open the X display \"") + name + "\"; the program needs an X11 display";
     return false;
   }
   fl_open_display(display);

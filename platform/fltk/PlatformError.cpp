@@ -1,7 +1,7 @@
 #include "platform/PlatformError.h"
 
 namespace {
-thread_local uint32_t lastError = PlatformError::NoFailure;
+thread_local uint32_t lastError = 0;
 }
 
 uint32_t GetLastPlatformError() { return lastError; }

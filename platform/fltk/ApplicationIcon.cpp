@@ -1,4 +1,4 @@
-#include "platform/ApplicationIcon.h"
+#include "platform/fltk/ApplicationIcon.h"
 
 #include <FL/Fl_Pixmap.H>
 #include <FL/Fl_RGB_Image.H>

@@ -1,4 +1,4 @@
-#include "platform/ClosingMenuEvents.h"
+#include "platform/fltk/ClosingMenuEvents.h"
 
 #include <vector>
 

@@ -1,12 +1,16 @@
+// The four context steps on GLX: choosing a framebuffer configuration, applying it to
+// the window's client surface, creating a context and making it current.
 #include "platform/RenderingContext.h"
 
 #include <cstdlib>
 #include <tuple>
 
-#include "platform/ClientSurface.h"
-#include "platform/Form.h"
 #include "platform/PlatformError.h"
-#include "platform/XDisplay.h"
+#include "platform/fltk/ClientSurface.h"
+#include "platform/fltk/ErrorCodes.h"
+#include "platform/fltk/FormNative.h"
+#include "platform/fltk/NativeHandles.h"
+#include "platform/fltk/XDisplay.h"
 
 namespace {
 
@@ -44,7 +48,7 @@ GLXFBConfig* AllConfigs(Display* dpy, int& count) {
 
 }  // namespace
 
-TDeviceContext GetDeviceContext(TForm& form) { return &form.Surface(); }
+TDeviceContext GetDeviceContext(TForm& form) { return DeviceContextOf(&form.Platform().Surface()); }
 
 int ChooseFramebufferConfig(TDeviceContext dc, const FramebufferRequest& request) {
   Display* dpy = PlatformDisplay();
@@ -92,6 +96,7 @@ int ChooseFramebufferConfig(TDeviceContext dc, const FramebufferRequest& request
 }
 
 bool SetFramebufferConfig(TDeviceContext dc, int config, const FramebufferRequest&) {
+  ClientSurface* surface = SurfaceOf(dc);
   Display* dpy = PlatformDisplay();
   if (!dc || !dpy) return Fail(PlatformError::NoDeviceContext);
   int count = 0;
@@ -102,27 +107,29 @@ bool SetFramebufferConfig(TDeviceContext dc, int config, const FramebufferReques
   }
   const GLXFBConfig chosen = configs[config - 1];
   XFree(configs);
-  if (dc->HasConfig()) return dc->Config() == chosen ? true : Fail(PlatformError::ConfigAlreadySet);
-  if (const unsigned char error = dc->Create(chosen))
+  if (surface->HasConfig()) return surface->Config() == chosen ? true : Fail(PlatformError::ConfigAlreadySet);
+  if (const unsigned char error = surface->Create(chosen))
     return Fail(error == 255 ? PlatformError::NoVisual : PlatformError::XProtocolBase + error);
   return true;
 }
 
 TRenderContext CreateRenderContext(TDeviceContext dc) {
+  ClientSurface* surface = SurfaceOf(dc);
   Display* dpy = PlatformDisplay();
   if (!dc || !dpy) return Fail(PlatformError::NoDeviceContext), nullptr;
-  if (!dc->HasConfig()) return Fail(PlatformError::NoConfigApplied), nullptr;
+  if (!surface->HasConfig()) return Fail(PlatformError::NoConfigApplied), nullptr;
   XErrorTrap trap;
-  GLXContext context = glXCreateNewContext(dpy, dc->Config(), GLX_RGBA_TYPE, nullptr, True);
+  GLXContext context = glXCreateNewContext(dpy, surface->Config(), GLX_RGBA_TYPE, nullptr, True);
   if (const unsigned char error = trap.Sync()) {
     if (context) glXDestroyContext(dpy, context);
     return Fail(PlatformError::XProtocolBase + error), nullptr;
   }
   if (!context) return Fail(PlatformError::GlxRefused), nullptr;
-  return context;
+  return RenderContextOf(context);
 }
 
 bool MakeRenderContextCurrent(TDeviceContext dc, TRenderContext rc) {
+  ClientSurface* surface = SurfaceOf(dc);
   Display* dpy = PlatformDisplay();
   if (!dpy) return Fail(PlatformError::NoDeviceContext);
   XErrorTrap trap;
@@ -131,8 +138,8 @@ bool MakeRenderContextCurrent(TDeviceContext dc, TRenderContext rc) {
     made = glXMakeCurrent(dpy, None, nullptr);
   } else {
     if (!dc) return Fail(PlatformError::NoDeviceContext);
-    if (!dc->HasConfig()) return Fail(PlatformError::NoConfigApplied);
-    made = glXMakeCurrent(dpy, dc->XWindow(), rc);
+    if (!surface->HasConfig()) return Fail(PlatformError::NoConfigApplied);
+    made = glXMakeCurrent(dpy, surface->XWindow(), GlxContextOf(rc));
   }
   if (const unsigned char error = trap.Sync()) return Fail(PlatformError::XProtocolBase + error);
   return made ? true : Fail(PlatformError::GlxRefused);
@@ -142,14 +149,15 @@ bool DeleteRenderContext(TRenderContext rc) {
   Display* dpy = PlatformDisplay();
   if (!rc || !dpy) return Fail(PlatformError::NoRenderContext);
   XErrorTrap trap;
-  glXDestroyContext(dpy, rc);
+  glXDestroyContext(dpy, GlxContextOf(rc));
   if (const unsigned char error = trap.Sync()) return Fail(PlatformError::XProtocolBase + error);
   return true;
 }
 
 bool SwapDeviceBuffers(TDeviceContext dc) {
+  ClientSurface* surface = SurfaceOf(dc);
   Display* dpy = PlatformDisplay();
-  if (!dc || !dpy || !dc->HasConfig()) return Fail(PlatformError::NoDeviceContext);
-  glXSwapBuffers(dpy, dc->XWindow());
+  if (!dc || !dpy || !surface->HasConfig()) return Fail(PlatformError::NoDeviceContext);
+  glXSwapBuffers(dpy, surface->XWindow());
   return true;
 }
