@@ -59,7 +59,7 @@ TEST_P(XpmArtworkRefuses, SayingWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , XpmArtworkRefuses,
+    Malformed, XpmArtworkRefuses,
     testing::Values(
         BadArtwork{"NoLines", {}, "the header is not \"WIDTH HEIGHT COLOURS 1\""},
         BadArtwork{"HeaderWithHotSpot", {"1 1 1 1 0 0", "a c None", "a"},

@@ -1,5 +1,6 @@
 #include "tests/windows/PeResources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -15,7 +16,7 @@ std::string Field(const std::string& line, const std::string& field) {
   const size_t start = line.find(prefix);
   if (start == std::string::npos) return "";
   std::string value = line.substr(start + prefix.size());
-  value = value.substr(0, value.find(' '));
+  value.resize(std::min(value.find(' '), value.size()));
   if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'') value = value.substr(1, value.size() - 2);
   return value;
 }

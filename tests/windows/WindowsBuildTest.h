@@ -16,7 +16,7 @@ class WindowsBuildTest : public testing::TestWithParam<WindowsBuild> {
 };
 
 #define VEIROSA_FOR_EACH_WINDOWS_BUILD(Suite)                                           \
-  INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Win32Build(), Win64Build()),         \
+  INSTANTIATE_TEST_SUITE_P(Builds, Suite, testing::Values(Win32Build(), Win64Build()),   \
                            [](const testing::TestParamInfo<WindowsBuild>& row) {      \
                              return BuildName(row.param);                              \
                            })

@@ -54,7 +54,7 @@ std::string Quoted(const std::string& word) {
 }
 
 std::string Tool(const char* found, const char* package) {
-  const std::string path = found;
+  std::string path = found;
   if (path.empty() || path.find("NOTFOUND") != std::string::npos)
     throw std::runtime_error(std::string("a tool of the Debian package ") + package +
                              " is missing; install it and configure again");

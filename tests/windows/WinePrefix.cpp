@@ -53,7 +53,7 @@ void WinePrefix::WaitForServer() const {
 }
 
 CommandResult WinePrefix::Run(const std::string& program, const std::string& arguments) const {
-  const CommandResult result =
+  CommandResult result =
       RunCommand(Environment() + kTimeLimit + Quoted(Wine()) + " " + Quoted(program) + " " + arguments + " 2>&1");
   WaitForServer();
   return result;
