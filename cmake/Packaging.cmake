@@ -2,6 +2,13 @@
 #   cmake --install build --prefix /usr/local
 #   cpack --config build/CPackConfig.cmake -G DEB -B build/packages
 # The program itself is installed by app/CMakeLists.txt.
+
+# Windows: a ZIP and an installer instead.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+  return()
+endif()
+
 install(FILES ${PROJECT_BINARY_DIR}/resources/veirosa.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VEIROSA_ICON_PNG}

@@ -7,6 +7,13 @@ set(VEIROSA_PRODUCT_VERSION_TEXT "1.0.0.0")
 set(VEIROSA_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/resources/VersionInfo.h.in
                ${VEIROSA_GENERATED_DIR}/resources/VersionInfo.h @ONLY)
+
+# Windows: the resource script instead.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
+  return()
+endif()
+
 target_sources(veirosa PRIVATE ${PROJECT_SOURCE_DIR}/resources/VersionResource.cpp)
 target_include_directories(veirosa PRIVATE ${VEIROSA_GENERATED_DIR})
 

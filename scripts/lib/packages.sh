@@ -7,6 +7,18 @@ BUILD_PACKAGES=(
   libgl1-mesa-dri fonts-dejavu-core
 )
 RUN_PACKAGES=(xvfb xauth x11-utils xdotool)
+# The Windows program, cross-compiled (scripts/build-windows): MinGW-w64 with the posix
+# thread model, the build machine's compiler for the icon tool, makensis for the
+# installers (CPack writes the ZIP itself).
+WINDOWS_PACKAGES=(
+  build-essential cmake
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+  nsis
+)
+# Checking the Windows build's files from the Linux build (tests/windows): resources,
+# imports, and the installers under Wine (64-bit; 32-bit programs also need wine32:i386,
+# which multiarch must allow first).
+WINDOWS_TEST_PACKAGES=(icoutils wine wine64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64)
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
   xvfb xauth x11-utils mesa-utils dpkg-dev file desktop-file-utils

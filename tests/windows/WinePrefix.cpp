@@ -1,0 +1,93 @@
+#include "tests/windows/WinePrefix.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <stdexcept>
+
+#include <stdlib.h>
+
+namespace {
+
+std::string Wine() { return Tool(VEIROSA_WINE64, "wine64"); }
+std::string WineServer() { return Tool(VEIROSA_WINESERVER, "wine"); }
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Wine or a program that waits for input must not hold the test up for ever.
+constexpr const char* kTimeLimit = "timeout -k 10 180 ";
+
+}  // namespace
+
+WinePrefix::WinePrefix() {
+  std::string folder = (std::filesystem::temp_directory_path() / "veirosa-wine-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create a temporary folder for a Wine prefix");
+  folder_ = folder;
+  const CommandResult boot = RunCommand(Environment() + kTimeLimit + Quoted(Wine()) + " wineboot -i 2>&1");
+  WaitForServer();
+  if (boot.status != 0 || !FileExists(folder_ + "/system.reg"))
+    throw std::runtime_error("wineboot could not make a prefix in " + folder_ + ":\n" + boot.output);
+}
+
+WinePrefix::~WinePrefix() {
+  RunCommand(Environment() + Quoted(WineServer()) + " -k 2>/dev/null");
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string WinePrefix::Environment() const {
+  // No display, no message from Wine; no offer to install .NET or a browser engine. Wine
+  // would copy Start-menu shortcuts into the Linux desktop's menus in the user's home:
+  // that is switched off, and the desktop folders point into the prefix's folder anyway.
+  return "env -u DISPLAY WINEPREFIX=" + Quoted(folder_) + " XDG_DATA_HOME=" + Quoted(folder_ + "/xdg-data") +
+         " XDG_CONFIG_HOME=" + Quoted(folder_ + "/xdg-config") + " XDG_CACHE_HOME=" + Quoted(folder_ + "/xdg-cache") +
+         " WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' ";
+}
+
+void WinePrefix::WaitForServer() const {
+  RunCommand(Environment() + kTimeLimit + Quoted(WineServer()) + " -w 2>/dev/null");
+}
+
+CommandResult WinePrefix::Run(const std::string& program, const std::string& arguments) const {
+  CommandResult result =
+      RunCommand(Environment() + kTimeLimit + Quoted(Wine()) + " " + Quoted(program) + " " + arguments + " 2>&1");
+  WaitForServer();
+  return result;
+}
+
+bool WinePrefix::Runs32BitPrograms() const {
+  return Run("C:\\windows\\syswow64\\cmd.exe", "/c exit 7").status == 7;
+}
+
+std::string WinePrefix::LinuxPath(const std::string& windowsPath) const {
+  std::string path = windowsPath;
+  if (path.size() >= 2 && path[1] == ':') path = "drive_c" + path.substr(2);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return folder_ + "/" + path;
+}
+
+std::string WinePrefix::RegistryText() const {
+  std::string text;
+  for (const char* file : {"/system.reg", "/user.reg"}) {
+    const std::vector<unsigned char> bytes = ReadFileBytes(folder_ + file);
+    text.append(bytes.begin(), bytes.end());
+  }
+  return text;
+}
+
+std::vector<std::string> WinePrefix::FilesNamed(const std::string& word) const {
+  std::vector<std::string> found;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(
+           folder_ + "/drive_c", std::filesystem::directory_options::skip_permission_denied, error);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    if (error) break;
+    if (Lowered(it->path().filename().string()).find(Lowered(word)) != std::string::npos)
+      found.push_back(it->path().string());
+  }
+  return found;
+}
