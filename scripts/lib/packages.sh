@@ -23,6 +23,8 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
   xvfb xauth x11-utils mesa-utils dpkg-dev file desktop-file-utils
 )
+# scripts/fresh-machine-check: makes a new Debian 12 and runs the two commands above in it.
+FRESH_CHECK_PACKAGES=(mmdebstrap git)
 
 # ensure_packages PKG... : installs what is missing when run as root, otherwise prints
 # the exact command and fails.

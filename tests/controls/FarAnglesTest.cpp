@@ -10,7 +10,7 @@
 #include "platform/fltk/XDisplay.h"
 #include "tests/controls/MainWindowFixture.h"
 #include "tests/controls/PresentedFrames.h"
-#include "tests/support/XScreenshot.h"
+#include "scripts/tools/XScreenshot.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/support/XScreenshot.h"
+#include "scripts/tools/XScreenshot.h"
 
 // A rectangle of pixels, in the coordinates of the picture it belongs to.
 struct PixelRect {

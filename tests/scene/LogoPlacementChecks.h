@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tests/scene/ModelPlacement.h"
-#include "tests/support/XScreenshot.h"
+#include "scripts/tools/XScreenshot.h"
 
 // The model's extent in model units, lettering and emblem together.
 constexpr double kModelLeft = -69.10;

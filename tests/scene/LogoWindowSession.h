@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/XScreenshot.h"
+#include "scripts/tools/XScreenshot.h"
 
 class TApplication;
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <map>
 
-#include "tests/support/XScreenshot.h"
+#include "scripts/tools/XScreenshot.h"
 
 struct PictureSummary {
   std::size_t ink = 0;       // pixels other than white

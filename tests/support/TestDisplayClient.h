@@ -16,7 +16,7 @@
 #include <X11/keysym.h>
 #include <sys/types.h>
 
-#include "tests/support/XScreenshot.h"
+#include "scripts/tools/XScreenshot.h"
 
 struct WindowGeometry {
   int x = 0;  // top-level: on the root; child: in its parent

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "tests/support/GlTestContext.h"
-#include "tests/support/XScreenshot.h"
+#include "resources/PngWriter.h"
+#include "scripts/tools/XScreenshot.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   const Window window = argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0)) : DefaultRootWindow(display);
   const RgbImage image = CaptureWindow(display, window);
   XCloseDisplay(display);
-  if (image.rgb.empty() || !WritePng(argv[1], image.rgb, image.width, image.height, false)) {
+  if (image.rgb.empty() || !WritePng(argv[1], image.rgb.data(), image.width, image.height, 3, false)) {
     std::fprintf(stderr, "%s: could not save %s\n", argv[0], argv[1]);
     return 1;
   }

@@ -1,4 +1,4 @@
-#include "tests/support/XScreenshot.h"
+#include "scripts/tools/XScreenshot.h"
 
 #include <X11/Xutil.h>
 

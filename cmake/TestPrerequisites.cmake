@@ -1,0 +1,32 @@
+# The tests and benchmarks build on GoogleTest, Google Benchmark and XTest, which the program
+# itself does not need. When one is missing, say so in one line: which Debian packages to
+# install, or which option turns the part that needs them off.
+set(veirosa_missing_packages "")
+set(veirosa_off_options "")
+if(VEIROSA_BUILD_TESTS)
+  find_package(GTest QUIET)
+  find_library(XTST_LIBRARY Xtst)
+  if(NOT GTest_FOUND)
+    list(APPEND veirosa_missing_packages libgtest-dev)
+  endif()
+  if(NOT XTST_LIBRARY)
+    list(APPEND veirosa_missing_packages libxtst-dev)
+  endif()
+  if(veirosa_missing_packages)
+    list(APPEND veirosa_off_options -DVEIROSA_BUILD_TESTS=OFF)
+  endif()
+endif()
+if(VEIROSA_BUILD_BENCHMARKS)
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    list(APPEND veirosa_missing_packages libbenchmark-dev)
+    list(APPEND veirosa_off_options -DVEIROSA_BUILD_BENCHMARKS=OFF)
+  endif()
+endif()
+if(veirosa_missing_packages)
+  list(JOIN veirosa_missing_packages " " packages)
+  list(JOIN veirosa_off_options " " options)
+  # The leading space keeps CMake from wrapping the line.
+  message(FATAL_ERROR " Missing for the tests or benchmarks: apt-get install ${packages}"
+                      ", or configure with ${options}")
+endif()
