@@ -9,7 +9,7 @@ BUILD_PACKAGES=(
 RUN_PACKAGES=(xvfb xauth x11-utils xdotool)
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
-  xvfb xauth x11-utils mesa-utils dpkg-dev file desktop-file-utils
+  xvfb xauth x11-utils mesa-utils dpkg-dev file desktop-file-utils lintian appstream librsvg2-bin
 )
 
 # ensure_packages PKG... : installs what is missing when run as root, otherwise prints
