@@ -56,7 +56,7 @@ TEST_P(CoveredWindow, IsPaintedAgainWhenUncoveredAndTakesNoKeysWhileABoxIsOpen) 
   ProgramUnderTest program(server.Display());
   const auto main = WaitForMainWindow(client, program.Pid());
   ASSERT_TRUE(main) << program.Stderr();
-  const Window surface = OpenGLSurfaceOf(client, *main);
+  const Window surface = WaitForOpenGLSurface(client, *main);
   ASSERT_NE(surface, 0u);
   client.Focus(*main);
   const Picture atRest = CaptureSettled(client, *main, surface);

@@ -19,7 +19,7 @@ protected:
     const auto window = WaitForMainWindow(client, program.Pid());
     ASSERT_TRUE(window) << program.Stderr();
     main = *window;
-    surface = OpenGLSurfaceOf(client, main);
+    surface = WaitForOpenGLSurface(client, main);
     ASSERT_NE(surface, 0u);
     client.Focus(main);
     atRest = CaptureSettled(client, main, surface);

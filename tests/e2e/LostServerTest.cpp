@@ -39,7 +39,7 @@ bool InformationBoxOpen(TestDisplayClient& client, ProgramUnderTest& program) {
 bool LargeFramesUnderWay(TestDisplayClient& client, ProgramUnderTest& program) {
   const auto main = WaitForMainWindow(client, program.Pid());
   if (!main) return false;
-  const Window surface = OpenGLSurfaceOf(client, *main);
+  const Window surface = WaitForOpenGLSurface(client, *main);
   if (!surface || !WaitUntil([&] { return NonWhitePixels(client.Capture(surface)) > 0; })) return false;
   for (int i = 0; i < 40; ++i)
     XResizeWindow(client.Native(), *main, i % 2 ? 3000u : 2900u, i % 2 ? 2500u : 2400u);

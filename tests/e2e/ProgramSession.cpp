@@ -10,10 +10,7 @@ void ProgramSession::SetUp() {
   const auto window = WaitForMainWindow(*client, program->Pid());
   ASSERT_TRUE(window) << program->Stderr();
   mainWindow = *window;
-  WaitUntil([&] {
-    surface = OpenGLSurfaceOf(*client, mainWindow);
-    return surface != 0;
-  });
+  surface = WaitForOpenGLSurface(*client, mainWindow);
   ASSERT_NE(surface, 0u) << "no client area below the menu bar";
   client->Focus(mainWindow);
   // Focus events tell when the program lets go of the keyboard after a menu.

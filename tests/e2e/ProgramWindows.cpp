@@ -23,6 +23,12 @@ Window OpenGLSurfaceOf(const TestDisplayClient& client, Window mainWindow) {
   return 0;
 }
 
+Window WaitForOpenGLSurface(const TestDisplayClient& client, Window mainWindow, std::chrono::milliseconds timeout) {
+  Window surface = 0;
+  WaitUntil([&] { return (surface = OpenGLSurfaceOf(client, mainWindow)) != 0; }, timeout);
+  return surface;
+}
+
 PixelRect RectIn(const TestDisplayClient& client, Window window, Window reference) {
   Display* display = client.Native();
   const Window root = DefaultRootWindow(display);

@@ -48,7 +48,7 @@ Frames RunToFinalSize(const std::string& display, bool stormFirst) {
   ProgramUnderTest program(display);
   Frames frames;
   const auto main = WaitForMainWindow(client, program.Pid());
-  const Window surface = main ? OpenGLSurfaceOf(client, *main) : 0;
+  const Window surface = main ? WaitForOpenGLSurface(client, *main) : 0;
   if (!surface) {
     ADD_FAILURE() << "no main window with an OpenGL surface; stderr: " << program.Stderr();
     return frames;
