@@ -1,5 +1,6 @@
-# The executable's resources: the version resource compiled into the program, and the
-# desktop entry and icon that go with it when installed.
+# The executable's resources: the version resource compiled into the program, and what
+# desktops and software centres read about it once installed: the desktop entry, the
+# AppStream metadata and the theme icons.
 set(VEIROSA_WINDOW_CAPTION "KT 318 - Computação Gráfica")
 set(VEIROSA_FILE_DESCRIPTION "${PROJECT_DESCRIPTION}")
 set(VEIROSA_PRODUCT_VERSION_TEXT "1.0.0.0")
@@ -17,21 +18,46 @@ endif()
 target_sources(veirosa PRIVATE ${PROJECT_SOURCE_DIR}/resources/VersionResource.cpp)
 target_include_directories(veirosa PRIVATE ${VEIROSA_GENERATED_DIR})
 
-configure_file(${PROJECT_SOURCE_DIR}/resources/veirosa.desktop.in
-               ${PROJECT_BINARY_DIR}/resources/veirosa.desktop @ONLY)
+# Named after the desktop id (cmake/Release.cmake), as software centres look them up.
+set(VEIROSA_DESKTOP_ENTRY ${PROJECT_BINARY_DIR}/resources/${VEIROSA_APP_ID}.desktop)
+set(VEIROSA_METAINFO ${PROJECT_BINARY_DIR}/resources/${VEIROSA_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/resources/${VEIROSA_APP_ID}.desktop.in ${VEIROSA_DESKTOP_ENTRY} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/${VEIROSA_APP_ID}.metainfo.xml.in ${VEIROSA_METAINFO} @ONLY)
 
-# Writing PNG files, for the icon tool below and the tests' pictures.
+# Writing PNG files, for the icon tools below and the tests' pictures.
 find_package(PNG REQUIRED)
 add_library(veirosa_png STATIC ${PROJECT_SOURCE_DIR}/resources/PngWriter.cpp)
 target_include_directories(veirosa_png PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(veirosa_png PRIVATE PNG::PNG veirosa_warnings)
 
-# The icon theme wants a PNG; it is made from the same artwork the program carries.
+# The icon theme's icons are made from the same artwork the program carries: the
+# artwork's own 32 pixels, larger sizes scaled from it, and the pixels as SVG squares.
+add_library(veirosa_icon_artwork STATIC ${PROJECT_SOURCE_DIR}/resources/IconArtwork.cpp)
+target_include_directories(veirosa_icon_artwork PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(veirosa_icon_artwork PRIVATE veirosa_warnings)
 add_executable(veirosa-icon-png ${PROJECT_SOURCE_DIR}/resources/IconPng.cpp)
-target_link_libraries(veirosa-icon-png PRIVATE veirosa_png veirosa_warnings)
-set(VEIROSA_ICON_PNG ${PROJECT_BINARY_DIR}/resources/veirosa.png)
-add_custom_command(OUTPUT ${VEIROSA_ICON_PNG}
-  COMMAND veirosa-icon-png ${VEIROSA_ICON_PNG}
-  DEPENDS veirosa-icon-png ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm
-  COMMENT "Writing the icon as PNG")
-add_custom_target(veirosa_icon_png ALL DEPENDS ${VEIROSA_ICON_PNG})
+target_link_libraries(veirosa-icon-png PRIVATE veirosa_icon_artwork veirosa_png veirosa_warnings)
+add_executable(veirosa-icon-svg ${PROJECT_SOURCE_DIR}/resources/IconSvg.cpp)
+target_link_libraries(veirosa-icon-svg PRIVATE veirosa_icon_artwork veirosa_warnings)
+
+# Laid out as the hicolor theme is: icons/<N>x<N>/apps/veirosa.png, icons/scalable/apps/veirosa.svg.
+set(VEIROSA_ICON_SIZES 32 48 64 128 256)
+set(VEIROSA_ICON_DIR ${PROJECT_BINARY_DIR}/resources/icons)
+set(VEIROSA_ICON_PNG ${VEIROSA_ICON_DIR}/32x32/apps/veirosa.png)
+set(icons)
+foreach(size ${VEIROSA_ICON_SIZES})
+  set(icon ${VEIROSA_ICON_DIR}/${size}x${size}/apps/veirosa.png)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VEIROSA_ICON_DIR}/${size}x${size}/apps
+    COMMAND veirosa-icon-png ${icon} ${size}
+    DEPENDS veirosa-icon-png ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm
+    COMMENT "Writing the ${size} x ${size} icon")
+  list(APPEND icons ${icon})
+endforeach()
+set(VEIROSA_ICON_SVG ${VEIROSA_ICON_DIR}/scalable/apps/veirosa.svg)
+add_custom_command(OUTPUT ${VEIROSA_ICON_SVG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VEIROSA_ICON_DIR}/scalable/apps
+  COMMAND veirosa-icon-svg ${VEIROSA_ICON_SVG}
+  DEPENDS veirosa-icon-svg ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm
+  COMMENT "Writing the scalable icon")
+add_custom_target(veirosa_icons ALL DEPENDS ${icons} ${VEIROSA_ICON_SVG})

@@ -21,7 +21,7 @@ WINDOWS_PACKAGES=(
 WINDOWS_TEST_PACKAGES=(icoutils wine wine64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64)
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
-  xvfb xauth x11-utils mesa-utils dpkg-dev file desktop-file-utils
+  xvfb xauth x11-utils mesa-utils dpkg-dev file desktop-file-utils lintian appstream librsvg2-bin
 )
 # scripts/fresh-machine-check: makes a new Debian 12 and runs the two commands above in it.
 FRESH_CHECK_PACKAGES=(mmdebstrap git)

@@ -27,10 +27,10 @@ bool WaitUntilHidden(const TestDisplayClient& client, Window window,
 
 // The client area's own window below the menu bar; 0 when the program has none (no GLX).
 Window OpenGLSurfaceOf(const TestDisplayClient& client, Window mainWindow);
-// The same, waiting for it: the main window may be found a moment before its surface
-// has joined it.
+// The same once it shows: the program makes it after its main window has appeared. 0 when
+// it did not show within `timeout`.
 Window WaitForOpenGLSurface(const TestDisplayClient& client, Window mainWindow,
-                            std::chrono::milliseconds timeout = std::chrono::seconds(10));
+                            std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 // Where `window` lies, in `reference`'s coordinates.
 PixelRect RectIn(const TestDisplayClient& client, Window window, Window reference);

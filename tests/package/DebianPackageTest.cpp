@@ -39,7 +39,7 @@ TEST(DebianPackage, DependsOnEveryRuntimeLibraryTheProgramLoads) {
         << package << " missing from Depends: " << fields.at("Depends");
 }
 
-TEST(DebianPackage, InstallsTheProgramItsDesktopEntryAndIconsAndNothingElse) {
+TEST(DebianPackage, InstallsTheProgramItsDesktopFilesIconsAndDocumentsAndNothingElse) {
   const CommandResult listing = RunCommand("dpkg-deb -c " + Quoted(PackagePath()));
   ASSERT_EQ(listing.status, 0) << "no package at " << PackagePath();
 
@@ -52,13 +52,30 @@ TEST(DebianPackage, InstallsTheProgramItsDesktopEntryAndIconsAndNothingElse) {
     for (std::string word; fields >> word;) path = word;
     if (!mode.empty() && mode[0] == '-') files[path] = mode + " " + owner;
   }
+  const std::string kFile = "-rw-r--r-- root/root";
   const std::map<std::string, std::string> expected = {
       {"./usr/bin/veirosa", "-rwxr-xr-x root/root"},
-      {"./usr/share/applications/veirosa.desktop", "-rw-r--r-- root/root"},
-      {"./usr/share/icons/hicolor/32x32/apps/veirosa.png", "-rw-r--r-- root/root"},
-      {"./usr/share/pixmaps/veirosa.xpm", "-rw-r--r-- root/root"},
+      {"./usr/share/applications/io.github.veirosa.logo.desktop", kFile},
+      {"./usr/share/metainfo/io.github.veirosa.logo.metainfo.xml", kFile},
+      {"./usr/share/icons/hicolor/32x32/apps/veirosa.png", kFile},
+      {"./usr/share/icons/hicolor/48x48/apps/veirosa.png", kFile},
+      {"./usr/share/icons/hicolor/64x64/apps/veirosa.png", kFile},
+      {"./usr/share/icons/hicolor/128x128/apps/veirosa.png", kFile},
+      {"./usr/share/icons/hicolor/256x256/apps/veirosa.png", kFile},
+      {"./usr/share/icons/hicolor/scalable/apps/veirosa.svg", kFile},
+      {"./usr/share/pixmaps/veirosa.xpm", kFile},
+      {"./usr/share/man/man1/veirosa.1.gz", kFile},
+      {"./usr/share/doc/veirosa/copyright", kFile},
+      {"./usr/share/doc/veirosa/changelog.gz", kFile},
   };
   EXPECT_EQ(files, expected);
+  // Every directory is 755, whatever the umask of the one who packed it.
+  std::istringstream again(listing.output);
+  for (std::string line; std::getline(again, line);) {
+    if (!line.empty() && line[0] == 'd') {
+      EXPECT_EQ(line.compare(0, 20, "drwxr-xr-x root/root"), 0) << line;
+    }
+  }
 }
 
 // The files of one unpacked copy of the package, shared by the tests below.
@@ -71,7 +88,7 @@ protected:
 std::unique_ptr<ExtractedPackage> InstalledFiles::package_;
 
 TEST_F(InstalledFiles, DesktopEntryStartsTheProgramUnderItsCaptionAndIcon) {
-  const std::string path = package_->File("usr/share/applications/veirosa.desktop");
+  const std::string path = package_->File("usr/share/applications/io.github.veirosa.logo.desktop");
   std::map<std::string, std::string> keys;
   std::istringstream lines(ReadFileText(path));
   std::string group;
@@ -83,18 +100,49 @@ TEST_F(InstalledFiles, DesktopEntryStartsTheProgramUnderItsCaptionAndIcon) {
   const std::pair<const char*, std::string> expected[] = {
       {"Type", "Application"},  {"Name", kCaption},      {"Comment", kDescription},
       {"Exec", "veirosa"},      {"Icon", "veirosa"},     {"Terminal", "false"},
-      {"Categories", "Graphics;Education;"}, {"X-AppVersion", "1.2.0.0"},
+      {"StartupWMClass", "Veirosa"}, {"Categories", "Graphics;3DGraphics;"}, {"X-AppVersion", "1.2.0.0"},
   };
   for (const auto& [key, value] : expected) {
     ASSERT_TRUE(keys.count(key)) << key;
     EXPECT_EQ(keys.at(key), value) << key;
   }
 
-  if (RunCommand("command -v desktop-file-validate").status != 0)
+  // Menus list it under one main category and find it by its generic name and keywords.
+  for (const char* key : {"GenericName", "Keywords"}) EXPECT_FALSE(keys[key].empty()) << key;
+
+  if (!HaveProgram("desktop-file-validate"))
     GTEST_SKIP() << "desktop-file-validate is not installed (Debian package desktop-file-utils)";
+  // Not a word: errors, warnings and hints alike.
   const CommandResult validation = RunCommand("desktop-file-validate " + Quoted(path) + " 2>&1");
   EXPECT_EQ(validation.status, 0) << validation.output;
-  EXPECT_EQ(validation.output.find("error:"), std::string::npos) << validation.output;
+  EXPECT_EQ(validation.output, "");
+}
+
+// The copyright file in Debian's machine-readable form: the licence's terms are those of
+// the sources' LICENSE, written as continuation lines (" " in front, " ." for an empty line).
+TEST_F(InstalledFiles, CopyrightFileCarriesTheLicenceOfTheSources) {
+  const std::string copyright = ReadFileText(package_->File("usr/share/doc/veirosa/copyright"));
+  const std::string licence = ReadFileText(std::string(VEIROSA_SOURCE_DIR) + "/LICENSE");
+  ASSERT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u)
+      << copyright;
+
+  const std::string holderLine = "Copyright (c) ";
+  const size_t holder = licence.find(holderLine);
+  ASSERT_NE(holder, std::string::npos) << licence;
+  const size_t holderEnd = licence.find('\n', holder);
+  const std::string holderText = licence.substr(holder + holderLine.size(), holderEnd - holder - holderLine.size());
+  EXPECT_NE(copyright.find("\nCopyright: " + holderText + "\n"), std::string::npos) << copyright;
+
+  const std::string paragraph = "\n\nLicense: Expat\n";
+  const size_t terms = copyright.find(paragraph);
+  ASSERT_NE(terms, std::string::npos) << copyright;
+  std::string unfolded;
+  std::istringstream lines(copyright.substr(terms + paragraph.size()));
+  for (std::string line; std::getline(lines, line) && !line.empty();) {
+    ASSERT_EQ(line[0], ' ') << line;
+    unfolded += (line == " ." ? "" : line.substr(1)) + "\n";
+  }
+  EXPECT_EQ(unfolded, licence.substr(holderEnd + 2));
 }
 
 TEST_F(InstalledFiles, ProgramCarriesItsVersionResource) {

@@ -32,6 +32,22 @@ std::string Quoted(const std::string& path) {
   return quoted + "'";
 }
 
+bool HaveProgram(const std::string& program) {
+  return RunCommand("command -v " + Quoted(program) + " >/dev/null 2>&1").status == 0;
+}
+
+std::vector<std::string> FindingLines(const std::string& text) {
+  std::vector<std::string> findings;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t start = line.find_first_not_of(' ');
+    if (start != std::string::npos && line.size() >= start + 3 && line.compare(start + 1, 2, ": ") == 0 &&
+        std::string("EWIPX").find(line[start]) != std::string::npos)
+      findings.push_back(line);
+  }
+  return findings;
+}
+
 std::map<std::string, std::string> ControlFields(const std::string& package) {
   std::map<std::string, std::string> fields;
   std::istringstream lines(RunCommand("dpkg-deb -f " + Quoted(package)).output);
@@ -61,6 +77,15 @@ std::vector<std::string> DependedOnNames(const std::string& depends) {
     }
   }
   return names;
+}
+
+bool IsSanitizerBuild(const std::string& package) {
+  const auto fields = ControlFields(package);
+  const auto depends = fields.find("Depends");
+  if (depends == fields.end()) return false;
+  for (const std::string& name : DependedOnNames(depends->second))
+    if (name.rfind("libasan", 0) == 0 || name.rfind("libubsan", 0) == 0) return true;
+  return false;
 }
 
 ExtractedPackage::ExtractedPackage(const std::string& package) {

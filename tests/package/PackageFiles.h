@@ -15,11 +15,19 @@ struct CommandResult {
 CommandResult RunCommand(const std::string& command);
 // A path quoted for the shell.
 std::string Quoted(const std::string& path);
+// Whether the shell finds `program`; the tests that need a Debian tool skip without it.
+bool HaveProgram(const std::string& program);
+// The lines of `text` that start with one of lintian's and appstreamcli's finding tags
+// (E:, W:, I:, P:, X:, after any indentation).
+std::vector<std::string> FindingLines(const std::string& text);
 
 // "Key: value" fields of the package's control file; continuation lines are dropped.
 std::map<std::string, std::string> ControlFields(const std::string& package);
 // The package names a Depends field asks for, every alternative included, without versions.
 std::vector<std::string> DependedOnNames(const std::string& depends);
+// Whether the package holds a sanitizer build (it then depends on the sanitizer run
+// time): a build for finding faults, not one to ship, so Debian's checks do not apply.
+bool IsSanitizerBuild(const std::string& package);
 
 // The package unpacked into a fresh temporary folder that goes with the object.
 class ExtractedPackage {

@@ -1,0 +1,66 @@
+// Build tool: writes the program's icon as SVG for the scalable size of the icon theme.
+//   veirosa-icon-svg OUT.svg
+// The artwork's pixels become squares of one unit: one path per colour, each row's runs of
+// that colour merged into one rectangle, edges kept crisp so that it stays pixel art at
+// any size.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "resources/IconArtwork.h"
+#include "resources/veirosa.xpm"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "veirosa-icon-svg: %s\n", what.c_str());
+  std::exit(1);
+}
+
+std::string HexColour(const Rgba& pixel) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", pixel.r, pixel.g, pixel.b);
+  return text;
+}
+
+std::string Svg(const Artwork& artwork) {
+  // Colour -> path data; std::map keeps the order, and with it the file, fixed.
+  std::map<std::string, std::string> paths;
+  for (int y = 0; y < artwork.height; ++y)
+    for (int x = 0; x < artwork.width;) {
+      const Rgba& pixel = artwork.At(x, y);
+      int run = 1;
+      while (x + run < artwork.width && artwork.At(x + run, y) == pixel) ++run;
+      if (pixel.a == 255)
+        paths[HexColour(pixel)] += "M" + std::to_string(x) + " " + std::to_string(y) + "h" + std::to_string(run) +
+                                   "v1h-" + std::to_string(run) + "z";
+      else if (pixel.a != 0)
+        Fail("the artwork has a partly clear pixel, which this tool does not draw");
+      x += run;
+    }
+
+  std::ostringstream svg;
+  svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << artwork.width << "\" height=\"" << artwork.height
+      << "\" viewBox=\"0 0 " << artwork.width << " " << artwork.height << "\" shape-rendering=\"crispEdges\">\n"
+      << "<title>Veirosa</title>\n";
+  for (const auto& [colour, data] : paths) svg << "<path fill=\"" << colour << "\" d=\"" << data << "\"/>\n";
+  svg << "</svg>\n";
+  return svg.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) Fail("usage: veirosa-icon-svg OUT.svg");
+  Artwork artwork;
+  std::string problem;
+  if (!DecodeArtwork(veirosa_xpm, artwork, problem)) Fail(problem);
+  std::ofstream file(argv[1], std::ios::binary);
+  file << Svg(artwork);
+  if (!file.flush()) Fail(std::string("cannot write ") + argv[1]);
+  return 0;
+}

@@ -1,0 +1,84 @@
+// What software centres read about the program: its AppStream metadata, valid by the
+// strictest reading and in agreement with the desktop entry it launches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <string>
+
+#include "tests/package/PackageFiles.h"
+
+namespace {
+
+const std::string kId = "io.github.veirosa.logo";
+const std::string kMetainfo = "usr/share/metainfo/" + kId + ".metainfo.xml";
+const std::string kDesktopEntry = "usr/share/applications/" + kId + ".desktop";
+
+// The first match of `pattern`'s group 1 in `text`; empty when there is none.
+std::string Captured(const std::string& text, const std::string& pattern) {
+  std::smatch match;
+  return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : std::string();
+}
+
+class SoftwareCentreFiles : public testing::Test {
+protected:
+  static void SetUpTestSuite() { package_ = std::make_unique<ExtractedPackage>(PackagePath()); }
+  static void TearDownTestSuite() { package_.reset(); }
+  static std::unique_ptr<ExtractedPackage> package_;
+};
+std::unique_ptr<ExtractedPackage> SoftwareCentreFiles::package_;
+
+// appstreamcli on the metadata file alone, and on the whole installed tree, where it also
+// looks up the desktop entry the metadata launches.
+struct Validation {
+  const char* name;
+  const char* command;
+  std::string installedPath;  // in the unpacked package
+};
+void PrintTo(const Validation& row, std::ostream* out) { *out << row.name; }
+class AppStreamValidation : public SoftwareCentreFiles, public testing::WithParamInterface<Validation> {};
+
+TEST_P(AppStreamValidation, FindsNothingEvenWhenPedantic) {
+  if (!HaveProgram("appstreamcli")) GTEST_SKIP() << "appstreamcli is not installed (Debian package appstream)";
+  const CommandResult run = RunCommand(std::string("appstreamcli ") + GetParam().command +
+                                       " --pedantic --no-net " + Quoted(package_->File(GetParam().installedPath)) +
+                                       " 2>&1");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(FindingLines(run.output), std::vector<std::string>()) << run.output;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Appstreamcli, AppStreamValidation,
+    testing::Values(Validation{"Metadata", "validate", kMetainfo}, Validation{"InstalledTree", "validate-tree", ""}),
+    [](const testing::TestParamInfo<Validation>& row) { return std::string(row.param.name); });
+
+TEST_F(SoftwareCentreFiles, MetadataNamesTheDesktopEntryItLaunchesAndRepeatsItsTexts) {
+  const std::string metainfo = ReadFileText(package_->File(kMetainfo));
+  const std::string entry = ReadFileText(package_->File(kDesktopEntry));
+  ASSERT_FALSE(metainfo.empty()) << kMetainfo;
+  ASSERT_FALSE(entry.empty()) << kDesktopEntry;
+
+  EXPECT_EQ(Captured(metainfo, "<id>([^<]*)</id>"), kId);
+  EXPECT_EQ(Captured(metainfo, "<launchable type=\"desktop-id\">([^<]*)</launchable>"), kId + ".desktop");
+  EXPECT_EQ(Captured(metainfo, "<name>([^<]*)</name>"), Captured(entry, "\nName=([^\n]*)"));
+  EXPECT_EQ(Captured(metainfo, "<summary>([^<]*)</summary>"), Captured(entry, "\nComment=([^\n]*)"));
+  EXPECT_EQ(Captured(metainfo, "<binary>([^<]*)</binary>"), "veirosa");
+  EXPECT_EQ(Captured(metainfo, "<release version=\"([^\"]*)\""), "1.2.0.0");
+  EXPECT_TRUE(std::regex_search(metainfo, std::regex("<release [^>]*date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"")))
+      << "the release has no date";
+  EXPECT_EQ(Captured(metainfo, "<project_license>([^<]*)</project_license>"), "MIT");
+}
+
+// The screenshot's address names the release's tag and a picture that is in the sources.
+TEST_F(SoftwareCentreFiles, ScreenshotIsAPictureOfTheReleasedSources) {
+  const std::string metainfo = ReadFileText(package_->File(kMetainfo));
+  const std::string url = Captured(metainfo, "<image[^>]*>([^<]*)</image>");
+  const std::string tag = "/v1.2.0.0/";
+  const size_t at = url.find(tag);
+  ASSERT_NE(at, std::string::npos) << url;
+  const std::string repositoryPath = url.substr(at + tag.size());
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::string(VEIROSA_SOURCE_DIR) + "/" + repositoryPath)) << url;
+}
+
+}  // namespace
