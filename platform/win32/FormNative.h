@@ -27,6 +27,8 @@ public:
   void SetClientSize(int width, int height);
   // Takes the client size the window reports; true when it differs from the last one.
   bool ClientSizeChanged(int width, int height);
+  // True while SetClientSize is at work: it raises the resize event itself, once.
+  bool Sizing() const { return sizing_; }
 
   bool ShownOnce() const { return shownOnce_; }
   void MarkShown() { shownOnce_ = true; }
@@ -37,6 +39,7 @@ private:
   std::vector<TMenuItem*> commands_;
   int clientWidth_ = 0, clientHeight_ = 0;
   bool shownOnce_ = false;
+  bool sizing_ = false;
 
   void SetOuterSize(int width, int height);
 };

@@ -66,6 +66,8 @@ void TForm::Native::SetClientSize(int width, int height) {
   if (!window_) return;
   width = std::max(width, 0);
   height = std::max(height, 0);
+  // One resize event for the size reached, not one for each step on the way.
+  sizing_ = true;
   RECT outer{0, 0, width, height};
   AdjustWindowRectEx(&outer, kStyle, GetMenu(window_) != nullptr, kExStyle);
   int outerWidth = outer.right - outer.left;
@@ -79,7 +81,11 @@ void TForm::Native::SetClientSize(int width, int height) {
     outerWidth += width - client.right;
     outerHeight += height - client.bottom;
     SetOuterSize(outerWidth, outerHeight);
+    GetClientRect(window_, &client);
   }
+  sizing_ = false;
+  // A minimised window keeps its size for when it is restored, which reports it.
+  if (!IsIconic(window_) && ClientSizeChanged(client.right, client.bottom)) form_.Resized();
 }
 
 bool TForm::Native::ClientSizeChanged(int width, int height) {

@@ -14,7 +14,8 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
 
     case WM_SIZE:
       // Minimising keeps the client size the program knows, as restoring brings it back.
-      if (native && wParam != SIZE_MINIMIZED && native->ClientSizeChanged(LOWORD(lParam), HIWORD(lParam)))
+      if (native && !native->Sizing() && wParam != SIZE_MINIMIZED &&
+          native->ClientSizeChanged(LOWORD(lParam), HIWORD(lParam)))
         native->Form().Resized();
       return 0;
 
