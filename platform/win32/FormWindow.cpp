@@ -22,6 +22,16 @@ SIZE OuterSize(HWND window) {
   return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
+// How the first window is shown: as the process was asked to start, normal, maximised or
+// minimised. That is what SW_SHOWDEFAULT means; Wine takes it for a plain SW_SHOWNORMAL, so
+// read the start-up information here.
+int StartupShowCommand() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoW(&startup);
+  return startup.dwFlags & STARTF_USESHOWWINDOW ? startup.wShowWindow : SW_SHOWDEFAULT;
+}
+
 }  // namespace
 
 TForm::Native::Native(TForm& form) : form_(form) {
@@ -146,8 +156,7 @@ void TForm::Show() {
     const ScreenRect screen = PrimaryScreen();
     SetWindowPos(window, nullptr, CentredLeft(screen, Width()), CentredTop(screen, Height()), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // The first time as the process was asked to start: normal, maximised or minimised.
-    ShowWindow(window, SW_SHOWDEFAULT);
+    ShowWindow(window, StartupShowCommand());
   } else {
     ShowWindow(window, SW_SHOW);
   }
