@@ -4,7 +4,9 @@
 #include "platform/win32/FormNative.h"
 #include "platform/win32/WindowClass.h"
 
-void NameApplicationWindows(const std::string& executablePath) { NameFormWindowClass(executablePath); }
+// Windows groups a program's windows by its executable, whatever their class is called; a
+// class named after the executable could even hide a system class of the same name.
+void NameApplicationWindows(const std::string&) {}
 
 void PrepareMainForm() { FormWindowClass(); }
 

@@ -1,12 +1,8 @@
 #include "platform/win32/WindowClass.h"
 
-#include <algorithm>
-
-#include "platform/win32/TextConversion.h"
-
 namespace {
 
-std::wstring className = L"TForm";
+constexpr wchar_t kClassName[] = L"TForm";
 bool registered = false;
 
 HICON ApplicationIcon(HINSTANCE instance) {
@@ -16,14 +12,6 @@ HICON ApplicationIcon(HINSTANCE instance) {
 }
 
 }  // namespace
-
-void NameFormWindowClass(const std::string& executablePath) {
-  if (registered) return;
-  std::wstring name = Utf16FromUtf8(executablePath);
-  name.erase(0, name.find_last_of(L"\\/") + 1);  // npos + 1 is 0: no folder, nothing erased
-  name.resize(std::min(name.rfind(L'.'), name.size()));
-  if (!name.empty()) className = name;
-}
 
 const wchar_t* FormWindowClass() {
   if (!registered) {
@@ -35,8 +23,8 @@ const wchar_t* FormWindowClass() {
     windowClass.hIcon = ApplicationIcon(windowClass.hInstance);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    windowClass.lpszClassName = className.c_str();
+    windowClass.lpszClassName = kClassName;
     registered = RegisterClassExW(&windowClass) != 0;
   }
-  return className.c_str();
+  return kClassName;
 }

@@ -1,12 +1,7 @@
 // The window class every form is created from.
 #pragma once
 
-#include <string>
-
 #include <windows.h>
-
-// Names the class after the executable's file name; only before the class is registered.
-void NameFormWindowClass(const std::string& executablePath);
 
 // Registers the class on first use and returns its name: redrawn whole on resizing, one
 // device context of its own for OpenGL, a white background, the program's icon.
