@@ -1,0 +1,45 @@
+// What a form is on Windows: a top-level window with the menu bar, whose client area
+// OpenGL draws on.
+#pragma once
+
+#include <vector>
+
+#include <windows.h>
+
+#include "platform/Form.h"
+
+class TForm::Native {
+public:
+  explicit Native(TForm& form);
+  ~Native();
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+
+  TForm& Form() { return form_; }
+  // Null only when the system refused to create the window.
+  HWND Window() const { return window_; }
+
+  void SetMenuBar(const TMainMenu& menu);
+  // The item a WM_COMMAND id stands for, or null.
+  TMenuItem* Command(UINT id) const;
+
+  // Resizes the window at once so that its client area gets this size.
+  void SetClientSize(int width, int height);
+  // Takes the client size the window reports; true when it differs from the last one.
+  bool ClientSizeChanged(int width, int height);
+  // True while SetClientSize is at work: it raises the resize event itself, once.
+  bool Sizing() const { return sizing_; }
+
+  bool ShownOnce() const { return shownOnce_; }
+  void MarkShown() { shownOnce_ = true; }
+
+private:
+  TForm& form_;
+  HWND window_ = nullptr;
+  std::vector<TMenuItem*> commands_;
+  int clientWidth_ = 0, clientHeight_ = 0;
+  bool shownOnce_ = false;
+  bool sizing_ = false;
+
+  void SetOuterSize(int width, int height);
+};

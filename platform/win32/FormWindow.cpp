@@ -1,0 +1,170 @@
+// A form on Win32.
+#include <algorithm>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/ErrorBoxText.h"
+#include "platform/MessageBox.h"
+#include "platform/Screen.h"
+#include "platform/win32/FormNative.h"
+#include "platform/win32/MenuBar.h"
+#include "platform/win32/TextConversion.h"
+#include "platform/win32/WindowClass.h"
+
+namespace {
+
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+constexpr DWORD kExStyle = 0;
+
+SIZE OuterSize(HWND window) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// How the first window is shown: as the process was asked to start, normal, maximised or
+// minimised. That is what SW_SHOWDEFAULT means; Wine takes it for a plain SW_SHOWNORMAL, so
+// read the start-up information here.
+int StartupShowCommand() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  GetStartupInfoW(&startup);
+  return startup.dwFlags & STARTF_USESHOWWINDOW ? startup.wShowWindow : SW_SHOWDEFAULT;
+}
+
+}  // namespace
+
+TForm::Native::Native(TForm& form) : form_(form) {
+  // Hidden until shown; the window procedure finds this object from the first message on.
+  window_ = CreateWindowExW(kExStyle, FormWindowClass(), L"", kStyle, 0, 0, 398, 408, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
+  if (!window_) {
+    const std::string reason = "CreateWindowEx failed" + std::to_string(GetLastError());
+    ShowMessageBox(Application ? Application->Title() : std::string(), ErrorBoxText(reason), MessageBoxIcon::Error);
+    return;
+  }
+  RECT client{};
+  GetClientRect(window_, &client);
+  clientWidth_ = client.right;
+  clientHeight_ = client.bottom;
+}
+
+TForm::Native::~Native() {
+  if (!window_) return;
+  // Nothing the window still hears while it goes may reach the form being destroyed.
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);  // its menu bar with it
+}
+
+void TForm::Native::SetMenuBar(const TMainMenu& menu) {
+  if (!window_) return;
+  HMENU previous = GetMenu(window_);
+  commands_.clear();
+  ::SetMenu(window_, CreateMenuBar(menu, commands_));
+  if (previous) DestroyMenu(previous);
+}
+
+TMenuItem* TForm::Native::Command(UINT id) const {
+  return id >= 1 && id <= commands_.size() ? commands_[id - 1] : nullptr;
+}
+
+void TForm::Native::SetOuterSize(int width, int height) {
+  SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void TForm::Native::SetClientSize(int width, int height) {
+  if (!window_) return;
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  // One resize event for the size reached, not one for each step on the way.
+  sizing_ = true;
+  RECT outer{0, 0, width, height};
+  AdjustWindowRectEx(&outer, kStyle, GetMenu(window_) != nullptr, kExStyle);
+  int outerWidth = outer.right - outer.left;
+  int outerHeight = outer.bottom - outer.top;
+  SetOuterSize(outerWidth, outerHeight);
+
+  // AdjustWindowRectEx counts the menu bar as one line; a narrow window wraps it onto more.
+  RECT client{};
+  GetClientRect(window_, &client);
+  if (client.right != width || client.bottom != height) {
+    outerWidth += width - client.right;
+    outerHeight += height - client.bottom;
+    SetOuterSize(outerWidth, outerHeight);
+    GetClientRect(window_, &client);
+  }
+  sizing_ = false;
+  // A minimised window keeps its size for when it is restored, which reports it.
+  if (!IsIconic(window_) && ClientSizeChanged(client.right, client.bottom)) form_.Resized();
+}
+
+bool TForm::Native::ClientSizeChanged(int width, int height) {
+  if (width == clientWidth_ && height == clientHeight_) return false;
+  clientWidth_ = width;
+  clientHeight_ = height;
+  return true;
+}
+
+TForm::TForm() : native_(std::make_unique<Native>(*this)) {}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(const std::string& caption) {
+  if (HWND window = native_->Window()) SetWindowTextW(window, Utf16FromUtf8(caption).c_str());
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  if (HWND window = native_->Window())
+    SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void TForm::SetMenu(TMainMenu* menu) { native_->SetMenuBar(*menu); }
+
+void TForm::SetClientHeight(int height) { native_->SetClientSize(ClientWidth(), height); }
+
+void TForm::SetClientWidth(int width) { native_->SetClientSize(width, ClientHeight()); }
+
+int TForm::ClientWidth() const {
+  RECT client{};
+  GetClientRect(native_->Window(), &client);
+  return client.right;
+}
+
+int TForm::ClientHeight() const {
+  RECT client{};
+  GetClientRect(native_->Window(), &client);
+  return client.bottom;
+}
+
+int TForm::Width() const { return OuterSize(native_->Window()).cx; }
+
+int TForm::Height() const { return OuterSize(native_->Window()).cy; }
+
+void TForm::Repaint() {
+  // Erased with the class's white brush, then painted, before UpdateWindow returns.
+  if (HWND window = native_->Window()) {
+    InvalidateRect(window, nullptr, TRUE);
+    UpdateWindow(window);
+  }
+}
+
+void TForm::Show() {
+  HWND window = native_->Window();
+  if (!window) return;
+  if (!native_->ShownOnce()) {
+    native_->MarkShown();
+    const ScreenRect screen = PrimaryScreen();
+    SetWindowPos(window, nullptr, CentredLeft(screen, Width()), CentredTop(screen, Height()), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window, StartupShowCommand());
+  } else {
+    ShowWindow(window, SW_SHOW);
+  }
+  UpdateWindow(window);
+}
+
+void TForm::Hide() {
+  if (HWND window = native_->Window()) ShowWindow(window, SW_HIDE);
+}
+
+bool TForm::Visible() const { return native_->Window() && IsWindowVisible(native_->Window()); }
