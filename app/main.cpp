@@ -14,7 +14,9 @@
 
 int main(int argc, char** argv) {
   // Help, version and mistakes are answered before anything talks to the window system.
-  const CommandLine options = ParseCommandLine(std::vector<std::string>(argv + (argc > 0), argv + argc));
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  const CommandLine options = ParseCommandLine(arguments);
   switch (options.action) {
     case CommandLine::Action::Help:
       std::fputs(UsageText(), stdout);
