@@ -1,19 +1,41 @@
-// Start-up: floating point set up, the main window created, events handled until the end.
+// Start-up: the command line read, floating point set up, the main window created, events
+// handled until the end.
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Logo.h"
 #include "platform/Application.h"
 #include "platform/Display.h"
 #include "platform/ExecutablePath.h"
 #include "platform/FloatingPoint.h"
+#include "resources/VersionInfo.h"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+  // Help, version and mistakes are answered before anything talks to the window system.
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  const CommandLine options = ParseCommandLine(arguments);
+  switch (options.action) {
+    case CommandLine::Action::Help:
+      std::fputs(UsageText(), stdout);
+      return 0;
+    case CommandLine::Action::Version:
+      std::printf("veirosa %s\n", VEIROSA_FILE_VERSION_TEXT);
+      return 0;
+    case CommandLine::Action::Error:
+      std::fprintf(stderr, "veirosa: %s\n%s", options.message.c_str(), UsageText());
+      return 2;
+    case CommandLine::Action::Run:
+      break;
+  }
+
   TApplication application(ExecutablePath(argv[0]));
   MaskFloatingPointExceptions();
 
   std::string problem;
-  if (!OpenPlatformDisplay(problem)) {
+  if (!OpenPlatformDisplay(problem, options.display.empty() ? nullptr : options.display.c_str())) {
     std::fprintf(stderr, "veirosa: %s.\n", problem.c_str());
     return 1;
   }

@@ -11,6 +11,8 @@
 #include "platform/Screen.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/FrameExtents.h"
+#include "platform/fltk/WindowHints.h"
+#include "platform/fltk/WindowTitle.h"
 #include "platform/fltk/XDisplay.h"
 
 namespace {
@@ -41,7 +43,14 @@ public:
   }
 
   void show() override {
-    Fl_Window::show();
+    if (shown()) {
+      Fl_Window::show();
+    } else {
+      ServerGrab grab(PlatformDisplay());
+      Fl_Window::show();
+      RenameShownWindow(*this);
+      MarkPositionChosenByProgram(*this);
+    }
     form_.Platform().Surface().SetHost(fl_xid(this));
   }
 
@@ -153,7 +162,10 @@ TForm::TForm() : native_(std::make_unique<Native>(*this)) {}
 
 TForm::~TForm() = default;
 
-void TForm::SetCaption(const std::string& caption) { native_->Window().copy_label(caption.c_str()); }
+void TForm::SetCaption(const std::string& caption) {
+  native_->Window().copy_label(caption.c_str());
+  RenameShownWindow(native_->Window());
+}
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   native_->Window().resize(left, top, width, height);

@@ -7,8 +7,14 @@
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
+#include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/fltk/FormNative.h"
+#include "platform/fltk/WindowHints.h"
+#include "platform/fltk/WindowTitle.h"
+#include "platform/fltk/XDisplay.h"
 
 namespace {
 
@@ -59,6 +65,14 @@ std::string DisplayText(std::string text) {
 
 void CloseBox(Fl_Widget* widget, void*) { widget->window() ? widget->window()->hide() : widget->hide(); }
 
+// The window a box belongs to: the main window while it is shown. An error at start-up
+// comes before it, and its box then belongs to no window.
+Window OwnerWindow() {
+  TForm* main = Application ? Application->MainForm() : nullptr;
+  if (!main || !main->Visible()) return None;
+  return fl_xid(&main->Platform().Window());
+}
+
 }  // namespace
 
 void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
@@ -86,7 +100,12 @@ void ShowMessageBox(const std::string& title, const std::string& text, MessageBo
   ok->callback(CloseBox);
   box.end();
   box.position(CentredLeft(screen, width), CentredTop(screen, height));
-  box.show();
+  {
+    ServerGrab grab(fl_display);
+    box.show();
+    RenameShownWindow(box);
+    MarkAsDialog(box, OwnerWindow());
+  }
   // The button takes the keyboard, so Enter presses it and Esc closes the box.
   ok->take_focus();
   while (box.shown()) Fl::wait();

@@ -69,3 +69,13 @@ unsigned char XErrorTrap::Sync() {
   if (display) XSync(display, False);
   return trappedError;
 }
+
+ServerGrab::ServerGrab(Display* display) : display_(display) {
+  if (display_) XGrabServer(display_);
+}
+
+ServerGrab::~ServerGrab() {
+  if (!display_) return;
+  XUngrabServer(display_);
+  XFlush(display_);
+}

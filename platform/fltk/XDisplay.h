@@ -22,3 +22,18 @@ public:
 private:
   XErrorTrap* outer_;
 };
+
+// Holds every other client's requests back while it lives. A window manager reads a new
+// window's properties when it sees the map request; under a grab it reads them only once
+// the ones set right after FLTK's show() are in place too. Nothing may wait for another
+// client meanwhile.
+class ServerGrab {
+public:
+  explicit ServerGrab(Display* display);
+  ~ServerGrab();
+  ServerGrab(const ServerGrab&) = delete;
+  ServerGrab& operator=(const ServerGrab&) = delete;
+
+private:
+  Display* display_;
+};

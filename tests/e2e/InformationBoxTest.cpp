@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/e2e/ProgramSession.h"
+#include "tests/support/WindowManagerView.h"
 
 namespace {
 
@@ -148,6 +149,31 @@ TEST_P(InformationBox, ShowsItsLinesKeepsKeysFromTheMainWindowAndCloses) {
 
   Type(std::string(18, 'x'));  // and with the box closed, they do
   EXPECT_GT(DifferingPixels(Settled(), atRest), kDifferent);
+}
+
+// What window managers read of the box: a dialog of the main window, to be kept above
+// it, with nothing to minimise or maximise, titled in an encoding they decode.
+using InformationBoxWindow = ProgramSession;
+
+TEST_F(InformationBoxWindow, IsADialogOfTheMainWindowOfferingOnlyMoveAndClose) {
+  ChooseFromMenu(XK_j, XK_m);
+  const auto box = WaitForBox(*client, program->Pid());
+  ASSERT_TRUE(box) << "no box; stderr: " << program->Stderr();
+  Display* display = client->Native();
+
+  const DecodedName name = ReadWmName(display, *box);
+  EXPECT_EQ(name.type, "STRING");
+  EXPECT_EQ(name.text, kBoxTitle);
+  EXPECT_EQ(client->WindowName(*box), kBoxTitle);
+  EXPECT_EQ(ReadTransientFor(display, *box), mainWindow);
+  EXPECT_EQ(ReadWindowTypes(display, *box), std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
+  const MotifFunctions functions = ReadMotifFunctions(display, *box);
+  EXPECT_TRUE(functions.move && functions.close);
+  EXPECT_FALSE(functions.minimize || functions.maximize || functions.resize);
+  EXPECT_FALSE(functions.allBit);
+
+  Type(XK_Return);
+  EXPECT_TRUE(WaitUntil([&] { return !client->IsShown(*box); })) << "the box stayed open";
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpMenu, InformationBox, testing::ValuesIn(kBoxes),

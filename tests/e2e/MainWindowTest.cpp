@@ -3,10 +3,15 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
+
+#include <X11/Xutil.h>
 
 #include "tests/e2e/TestScreens.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/TestDisplayClient.h"
+#include "tests/support/WindowManagerView.h"
 
 namespace {
 
@@ -66,6 +71,29 @@ TEST_F(RunningProgram, ShowsItsCaptionAndA600By480ClientAreaBelowTheMenuBar) {
   EXPECT_EQ(area.x, 0);
   EXPECT_EQ(area.y, kMenuBarHeight);
   EXPECT_TRUE(client.IsShown(*client600x480));
+}
+
+// What window managers read: twm and its kin only WM_NAME and WM_ICON_NAME, which must
+// decode to the caption; and a position the program chose, which they may improve on.
+TEST_F(RunningProgram, TellsWindowManagersItsCaptionAndThatTheProgramChoseItsPosition) {
+  const Window window = MainWindow();
+  ASSERT_NE(window, None);
+  Display* display = client.Native();
+
+  const DecodedName name = ReadWmName(display, window);
+  EXPECT_EQ(name.type, "STRING") << "the caption is Latin-1";
+  EXPECT_EQ(name.text, kCaption);
+  const DecodedName iconName = ReadWmIconName(display, window);
+  EXPECT_EQ(iconName.type, "STRING");
+  EXPECT_EQ(iconName.text, kCaption);
+
+  const auto flags = ReadNormalHintsFlags(display, window);
+  ASSERT_TRUE(flags) << "no WM_NORMAL_HINTS";
+  EXPECT_TRUE(*flags & PPosition);
+  EXPECT_FALSE(*flags & USPosition);
+  EXPECT_TRUE(*flags & PMinSize) << "the rest of the size hints stays";
+  EXPECT_FALSE(ReadTransientFor(display, window));
+  EXPECT_EQ(ReadWindowTypes(display, window), std::vector<std::string>{});
 }
 
 TEST_P(CentredWindow, IsCentredOnTheScreenByItsOuterSize) {

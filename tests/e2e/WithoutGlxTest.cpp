@@ -1,25 +1,29 @@
 // The real program on an X server without GLX: the error box comes first, titled with the
-// application title, and after it the white main window, which still ends the program
-// normally.
+// application title and typed as a dialog of no window, and after it the white main window,
+// which still ends the program normally.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/e2e/TestScreens.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/TestDisplayClient.h"
+#include "tests/support/WindowManagerView.h"
 
 namespace {
 
 struct Executable {
+  const char* name;
   const char* fileName;  // a renamed copy, or nullptr for the built program
   const char* title;
+  const char* titleType;  // WM_NAME's encoding: STRING for Latin-1, COMPOUND_TEXT beyond
 };
 
-std::ostream& operator<<(std::ostream& out, const Executable& executable) {
-  return out << (executable.fileName ? executable.fileName : "veirosa");
-}
+std::ostream& operator<<(std::ostream& out, const Executable& executable) { return out << executable.name; }
 
 bool ClientAreaIsWhite(const RgbImage& image) {
   if (image.width < kClientWidth || image.height < kMenuBarHeight + kClientHeight) return false;
@@ -45,6 +49,17 @@ TEST_P(WithoutGlx, ShowsTheErrorBoxFirstThenAWhiteWindowThatClosesWithCodeZero) 
   for (Window window : client.TopLevels())
     EXPECT_FALSE(client.IsShown(window) && client.WindowName(window) == kCaption) << "main window shown too early";
 
+  // Window managers take it as a dialog, of no window yet, titled in an encoding they decode.
+  Display* display = client.Native();
+  const DecodedName name = ReadWmName(display, *box);
+  EXPECT_EQ(name.type, GetParam().titleType);
+  EXPECT_EQ(name.text, std::string(GetParam().title));
+  EXPECT_EQ(ReadTransientFor(display, *box), std::nullopt);
+  EXPECT_EQ(ReadWindowTypes(display, *box), std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
+  const MotifFunctions functions = ReadMotifFunctions(display, *box);
+  EXPECT_TRUE(functions.move && functions.close);
+  EXPECT_FALSE(functions.minimize || functions.maximize || functions.resize);
+
   client.Focus(*box);
   client.TypeKey(XK_Return);
   EXPECT_TRUE(WaitUntil([&] { return !client.IsShown(*box); })) << "Enter did not close the box";
@@ -58,10 +73,13 @@ TEST_P(WithoutGlx, ShowsTheErrorBoxFirstThenAWhiteWindowThatClosesWithCodeZero) 
   EXPECT_EQ(program.Stderr(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Executables, WithoutGlx,
-                         testing::Values(Executable{nullptr, "veirosa"}, Executable{"DEMO.V2.EXE", "Demo"}),
-                         [](const testing::TestParamInfo<Executable>& p) {
-                           return std::string(p.param.fileName ? "Renamed" : "Built");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Executables, WithoutGlx,
+    testing::Values(Executable{"Built", nullptr, "veirosa", "STRING"},
+                    Executable{"Renamed", "DEMO.V2.EXE", "Demo", "STRING"},
+                    // "Вейроса"
+                    Executable{"RenamedInCyrillic", "\xD0\x92\xD0\xB5\xD0\xB9\xD1\x80\xD0\xBE\xD1\x81\xD0\xB0",
+                               "\xD0\x92\xD0\xB5\xD0\xB9\xD1\x80\xD0\xBE\xD1\x81\xD0\xB0", "COMPOUND_TEXT"}),
+    [](const testing::TestParamInfo<Executable>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -32,34 +32,46 @@ std::vector<std::string> EnvironmentFor(const std::string& display) {
   return environment;
 }
 
-std::string MakeTempFile() {
-  std::string path = (std::filesystem::temp_directory_path() / "veirosa-stderr-XXXXXX").string();
+std::string MakeTempFile(const std::string& stream) {
+  std::string path = (std::filesystem::temp_directory_path() / ("veirosa-" + stream + "-XXXXXX")).string();
   const int fd = mkstemp(path.data());
   if (fd < 0) throw std::runtime_error("cannot create a temporary file");
   close(fd);
   return path;
 }
 
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
 }  // namespace
 
-ProgramUnderTest::ProgramUnderTest(const std::string& display, const std::string& executable)
-    : stderrPath_(MakeTempFile()) {
+ProgramUnderTest::ProgramUnderTest(const std::string& display, const std::string& executable,
+                                   const std::vector<std::string>& arguments)
+    : stdoutPath_(MakeTempFile("stdout")), stderrPath_(MakeTempFile("stderr")) {
   std::vector<std::string> environment = EnvironmentFor(display);
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
   std::string program = executable;
-  char* argv[] = {program.data(), nullptr};
+  std::vector<std::string> words = arguments;
+  std::vector<char*> argv{program.data()};
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, stdoutPath_.c_str(), O_WRONLY | O_TRUNC, 0);
   posix_spawn_file_actions_addopen(&actions, 2, stderrPath_.c_str(), O_WRONLY | O_TRUNC, 0);
-  const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data());
+  const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (failed) {
     pid_ = -1;
+    std::remove(stdoutPath_.c_str());
     std::remove(stderrPath_.c_str());
     throw std::runtime_error("cannot start " + executable + ": " + std::strerror(failed));
   }
@@ -71,6 +83,7 @@ ProgramUnderTest::~ProgramUnderTest() {
     int status = 0;
     waitpid(pid_, &status, 0);
   }
+  std::remove(stdoutPath_.c_str());
   std::remove(stderrPath_.c_str());
 }
 
@@ -88,12 +101,9 @@ std::optional<int> ProgramUnderTest::WaitForExit(std::chrono::milliseconds timeo
   return exit_;
 }
 
-std::string ProgramUnderTest::Stderr() const {
-  std::ifstream file(stderrPath_, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+std::string ProgramUnderTest::Stdout() const { return FileText(stdoutPath_); }
+
+std::string ProgramUnderTest::Stderr() const { return FileText(stderrPath_); }
 
 RenamedExecutable::RenamedExecutable(const std::string& fileName, const std::string& executable) {
   std::string folder = (std::filesystem::temp_directory_path() / "veirosa-exe-XXXXXX").string();

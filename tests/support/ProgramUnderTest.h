@@ -1,9 +1,11 @@
-// The real program, run as a child process on a test display, with its stderr kept.
+// The real program, run as a child process on a test display, with its stdout and stderr kept.
 #pragma once
 
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
+
 #include <sys/types.h>
 
 // The path of the built program.
@@ -11,8 +13,10 @@ std::string VeirosaExecutable();
 
 class ProgramUnderTest {
 public:
-  // Runs `executable` with DISPLAY set to `display`, or with DISPLAY unset when it is empty.
-  explicit ProgramUnderTest(const std::string& display, const std::string& executable = VeirosaExecutable());
+  // Runs `executable` with DISPLAY set to `display`, or with DISPLAY unset when it is empty,
+  // and `arguments` after its name.
+  explicit ProgramUnderTest(const std::string& display, const std::string& executable = VeirosaExecutable(),
+                            const std::vector<std::string>& arguments = {});
   // Kills the program if it still runs.
   ~ProgramUnderTest();
   ProgramUnderTest(const ProgramUnderTest&) = delete;
@@ -24,12 +28,14 @@ public:
   // ended it, or nothing when it still runs after `timeout`.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
-  // Everything the program has written to stderr so far.
+  // Everything the program has written to stdout or stderr so far.
+  std::string Stdout() const;
   std::string Stderr() const;
 
 private:
   pid_t pid_ = -1;
   std::optional<int> exit_;
+  std::string stdoutPath_;
   std::string stderrPath_;
 };
 

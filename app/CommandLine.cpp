@@ -1,0 +1,49 @@
+#include "app/CommandLine.h"
+
+#include <utility>
+
+namespace {
+
+CommandLine Failure(std::string message) {
+  CommandLine result;
+  result.action = CommandLine::Action::Error;
+  result.message = std::move(message);
+  return result;
+}
+
+CommandLine Only(CommandLine::Action action) {
+  CommandLine result;
+  result.action = action;
+  return result;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine result;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "-h" || argument == "--help") return Only(CommandLine::Action::Help);
+    if (argument == "-V" || argument == "--version") return Only(CommandLine::Action::Version);
+    if (argument == "-display" || argument == "--display") {
+      // The X convention: the name is the next argument, whatever it looks like.
+      if (i + 1 == arguments.size() || arguments[i + 1].empty())
+        return Failure("option '" + argument + "' needs a display name");
+      result.display = arguments[++i];
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      return Failure("unknown option '" + argument + "'");
+    } else {
+      return Failure("unexpected argument '" + argument + "'");
+    }
+  }
+  return result;
+}
+
+const char* UsageText() {
+  return "Usage: veirosa [OPTION]...\n"
+         "Draws the Veirosa logo in a window; X, Y and Z turn it, Esc sets it back.\n"
+         "\n"
+         "  -display NAME, --display NAME  the X display to use (default: $DISPLAY)\n"
+         "  -h, --help                     show this help and exit\n"
+         "  -V, --version                  show the version and exit\n";
+}
