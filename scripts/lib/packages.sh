@@ -15,16 +15,30 @@ WINDOWS_PACKAGES=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   nsis
 )
-# Checking the Windows build's files from the Linux build (tests/windows): resources,
-# imports, and the installers under Wine (64-bit; 32-bit programs also need wine32:i386,
-# which multiarch must allow first).
+# Checking the Windows build from the Linux build (tests/windows, tests/e2e): resources,
+# imports, the installers and the program itself under Wine, drawing with the same Mesa.
 WINDOWS_TEST_PACKAGES=(icoutils wine wine64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64)
+# The 32-bit program under Wine: the i386 loader and Mesa (multiarch must allow i386 first).
+WINDOWS_32BIT_TEST_PACKAGES=(wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386)
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
   xvfb xauth x11-utils mesa-utils dpkg-dev file desktop-file-utils lintian appstream librsvg2-bin
 )
 # scripts/fresh-machine-check: makes a new Debian 12 and runs the two commands above in it.
 FRESH_CHECK_PACKAGES=(mmdebstrap git)
+
+# ensure_i386 : lets dpkg install i386 packages beside the machine's own (root only).
+ensure_i386() {
+  [ "$(dpkg --print-architecture)" = i386 ] && return 0
+  dpkg --print-foreign-architectures | grep -qx i386 && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Allowing i386 packages (dpkg --add-architecture i386)"
+    dpkg --add-architecture i386
+    return 0
+  fi
+  echo "error: i386 packages are not allowed; run: sudo dpkg --add-architecture i386" >&2
+  return 1
+}
 
 # ensure_packages PKG... : installs what is missing when run as root, otherwise prints
 # the exact command and fails.
