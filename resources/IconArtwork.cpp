@@ -1,54 +1,21 @@
 #include "resources/IconArtwork.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
-bool DecodeArtwork(const char* const* xpm, Artwork& artwork, std::string& problem) {
-  int width = 0, height = 0, colours = 0, charsPerPixel = 0;
-  if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &charsPerPixel) != 4 || charsPerPixel != 1 ||
-      width <= 0 || height <= 0 || colours <= 0 || colours > 256) {
-    problem = "the artwork's header is not \"W H COLOURS 1\"";
-    return false;
-  }
+#include "resources/XpmArtwork.h"
 
-  Rgba palette[256];
-  bool defined[256] = {};
-  for (int i = 1; i <= colours; ++i) {
-    const char* line = xpm[i];
-    const auto key = static_cast<unsigned char>(line[0]);
-    unsigned value = 0;
-    if (std::strcmp(line + 1, " c None") == 0) {
-      palette[key] = Rgba{};
-    } else if (std::strlen(line) == 11 && std::sscanf(line + 1, " c #%6x", &value) == 1) {
-      palette[key] = Rgba{static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 8),
-                          static_cast<unsigned char>(value), 255};
-    } else {
-      problem = "a colour of the artwork is neither \"#RRGGBB\" nor \"None\"";
-      return false;
-    }
-    defined[key] = true;
-  }
-
-  artwork.width = width;
-  artwork.height = height;
+bool DecodeArtwork(const char* const* xpm, std::size_t lineCount, Artwork& artwork, std::string& problem) {
+  XpmArtwork indexed;
+  if (!DecodeXpm(xpm, lineCount, indexed, problem)) return false;
+  artwork.width = indexed.width;
+  artwork.height = indexed.height;
   artwork.pixels.clear();
-  artwork.pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
-  for (int row = 0; row < height; ++row) {
-    const char* line = xpm[1 + colours + row];
-    if (std::strlen(line) != static_cast<size_t>(width)) {
-      problem = "a row of the artwork has the wrong width";
-      return false;
+  artwork.pixels.reserve(indexed.pixels.size());
+  for (int row = 0; row < indexed.height; ++row)
+    for (int column = 0; column < indexed.width; ++column) {
+      const XpmColour& colour = indexed.At(column, row);
+      artwork.pixels.push_back(colour.transparent ? Rgba{} : Rgba{colour.red, colour.green, colour.blue, 255});
     }
-    for (int column = 0; column < width; ++column) {
-      const auto key = static_cast<unsigned char>(line[column]);
-      if (!defined[key]) {
-        problem = "the artwork uses a colour it does not define";
-        return false;
-      }
-      artwork.pixels.push_back(palette[key]);
-    }
-  }
   return true;
 }
 

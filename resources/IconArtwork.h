@@ -2,6 +2,7 @@
 // that write it in the desktop's formats.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,10 @@ struct Artwork {
   const Rgba& At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
 };
 
-// Reads the artwork's plain XPM form: one character per pixel, colours "#RRGGBB" or "None".
-// False, with `problem` saying why, for anything else: a wrong picture must stop the build.
-bool DecodeArtwork(const char* const* xpm, Artwork& artwork, std::string& problem);
+// Reads the artwork's plain XPM form (resources/XpmArtwork.h), `lineCount` strings, with
+// "None" as transparent. False, with `problem` saying why, for anything else: a wrong
+// picture must stop the build.
+bool DecodeArtwork(const char* const* xpm, std::size_t lineCount, Artwork& artwork, std::string& problem);
 
 // The artwork at another size. Each pixel is the mean of the artwork it covers, weighted by
 // area and by opacity, so a whole multiple repeats every pixel exactly and 1.5 times

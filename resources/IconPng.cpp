@@ -5,6 +5,7 @@
 // display, which a build does not have, so the artwork is read by our own decoder.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "resources/IconArtwork.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) Fail("usage: veirosa-icon-png OUT.png [SIZE]");
   Artwork artwork;
   std::string problem;
-  if (!DecodeArtwork(veirosa_xpm, artwork, problem)) Fail(problem);
+  if (!DecodeArtwork(veirosa_xpm, std::size(veirosa_xpm), artwork, problem)) Fail(problem);
   if (argc == 3) {
     char* end = nullptr;
     const long size = std::strtol(argv[2], &end, 10);

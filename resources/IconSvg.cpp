@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   if (argc != 2) Fail("usage: veirosa-icon-svg OUT.svg");
   Artwork artwork;
   std::string problem;
-  if (!DecodeArtwork(veirosa_xpm, artwork, problem)) Fail(problem);
+  if (!DecodeArtwork(veirosa_xpm, std::size(veirosa_xpm), artwork, problem)) Fail(problem);
   std::ofstream file(argv[1], std::ios::binary);
   file << Svg(artwork);
   if (!file.flush()) Fail(std::string("cannot write ") + argv[1]);
