@@ -6,9 +6,11 @@
 //                          empty frame (clear and swap only) and, for analysis, the
 //                          replay batched into one draw. Counters are medians;
 //                          ratio = paint time / replay time.
-//   BM_KeyFloodVsGlxGears  frames per second when every key press repaints at once,
-//                          against glxgears at 600 x 480 on the same display.
-//                          Counter ratio = ours / glxgears.
+//   BM_KeyFloodVsBatched   frames per second when every key press repaints at once,
+//                          at 600 x 480, against the same picture's triangles in one
+//                          batched draw at the same angles. Counter ratio = ours /
+//                          batched; for analysis, with no target (immediate mode with a
+//                          polygon a face rules the batch out for the program).
 //   BM_VertexWorkCpu       the model's calls with no context current, so OpenGL does
 //                          nothing: the CPU cost of making the vertices, per vertex,
 //                          against replaying them from the array.
@@ -22,7 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <optional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,6 @@
 #include "app/Logo.h"
 #include "app/LogoFramebuffer.h"
 #include "bench/paint/AllocationCounter.h"
-#include "bench/paint/GlxGears.h"
 #include "bench/paint/LogoVertices.h"
 #include "bench/paint/ReplayFrame.h"
 #include "bench/support/BenchDisplay.h"
@@ -55,9 +56,10 @@ constexpr int kScreenWidth = 2600;
 constexpr int kScreenHeight = 2100;
 constexpr int kWarmUpFrames = 5;
 constexpr int kAllocationProbeFrames = 50;
-constexpr double kGlxGearsSeconds = 6.5;  // it reports its rate every 5 s
 
 double Seconds(Clock::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
+
+double Sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
 // Handles whatever the window system has sent (expose, configure) before measuring.
 void SettleWindow() {
@@ -146,34 +148,30 @@ BENCHMARK(BM_PaintVsReplay)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-void BM_KeyFloodVsGlxGears(benchmark::State& state) {
-  // glxgears runs alone on the display just before and just after the flood, and the
-  // two rates are averaged, so that a machine that got busier or quieter meanwhile
-  // favours neither side.
-  const std::optional<double> gearsBefore = MeasureGlxGearsFps(600, 480, kGlxGearsSeconds);
+void BM_KeyFloodVsBatched(benchmark::State& state) {
+  // Each press is followed by the batched frame at the angle it turned to, so that both
+  // sweep the same views on the same machine from moment to moment.
   SizeClientArea(600, 480);
   char key = 'x';
   for (int i = 0; i < kWarmUpFrames; ++i) Form1->FormKeyPress(nullptr, key);
 
-  const Clock::time_point start = Clock::now();
+  std::vector<double> presses, batched;
+  presses.reserve(static_cast<std::size_t>(state.max_iterations));
+  batched.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
-    key = 'x';  // the handler takes the character by reference
-    Form1->FormKeyPress(nullptr, key);
+    presses.push_back(TimeOf([&key] {
+      key = 'x';  // the handler takes the character by reference
+      Form1->FormKeyPress(nullptr, key);
+    }));
+    batched.push_back(TimeOf(BatchedFrame));
+    state.SetIterationTime(presses.back());
   }
-  const double elapsed = Seconds(Clock::now() - start);
-  const std::optional<double> gearsAfter = MeasureGlxGearsFps(600, 480, kGlxGearsSeconds);
-
-  const double fps = static_cast<double>(state.iterations()) / elapsed;
+  // Rates over the whole sweep: tilted views cost more than the face-on one.
+  const double fps = static_cast<double>(presses.size()) / Sum(presses);
+  const double batchedFps = static_cast<double>(batched.size()) / Sum(batched);
   state.counters["fps"] = fps;
-  if (gearsBefore && gearsAfter) {
-    const double gears = (*gearsBefore + *gearsAfter) / 2;
-    state.counters["glxgears_fps"] = gears;
-    state.counters["glxgears_before_fps"] = *gearsBefore;
-    state.counters["glxgears_after_fps"] = *gearsAfter;
-    state.counters["ratio"] = fps / gears;
-  } else {
-    state.SetLabel("glxgears did not run (package mesa-utils)");
-  }
+  state.counters["batched_fps"] = batchedFps;
+  state.counters["ratio"] = fps / batchedFps;
   if (AllocationsCounted())
     state.counters["allocs_per_frame"] = AllocationsPerFrame([&key] {
       key = 'x';
@@ -181,8 +179,8 @@ void BM_KeyFloodVsGlxGears(benchmark::State& state) {
     });
   ViewAngles = InitialViewAngles;
 }
-// A fixed number of presses: the function runs once, with glxgears on either side.
-BENCHMARK(BM_KeyFloodVsGlxGears)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+// A fixed number of presses, turning the logo through every angle about X several times.
+BENCHMARK(BM_KeyFloodVsBatched)->Iterations(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_VertexWorkCpu(benchmark::State& state) {
   // With no context current, libGL's entry points do nothing: what is left is the
