@@ -151,7 +151,37 @@ TEST_P(WineWithoutGlx, ShowsTheErrorBoxThenAWhiteWindowWithAWorkingMenu) {
   EXPECT_EQ(program->WaitForExit(), 0);
 }
 
+// --- The same picture as the Linux program --------------------------------------------
+// Before the first resize both programs draw into a 600 x 480 client area with the start-up
+// projection, with the same Mesa: the pictures match up to edge pixels, at rest and turned.
+// After a resize they would not: the projection follows the outer size, and Wine's includes
+// a caption and frame the Linux window does not have.
+using WinePicture = ProgramKindSession;
+
+TEST_P(WinePicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
+  XvfbServer linuxServer(ServerWithScreen(1024, 768));
+  TestDisplayClient linuxClient(linuxServer.Display());
+  ProgramUnderTest linuxProgram(linuxServer.Display());
+  const auto linuxWindow = WaitForMainWindow(linuxClient, linuxProgram.Pid());
+  ASSERT_TRUE(linuxWindow) << linuxProgram.Stderr();
+  const Window linuxSurface = WaitForOpenGLSurface(linuxClient, *linuxWindow);
+  ASSERT_NE(linuxSurface, 0u);
+  linuxClient.Focus(*linuxWindow);
+  // Taken with the help menu open (see CaptureSettled); what it covers is left out.
+  auto linuxSettled = [&] { return CaptureSettled(linuxClient, *linuxWindow, linuxSurface); };
+  constexpr long kSameUpToEdges = 60;
+
+  EXPECT_LE(DifferingPixels(atRest, linuxSettled()), kSameUpToEdges) << "at rest";
+
+  Type("yyyxx");
+  for (char key : std::string("yyyxx")) linuxClient.TypeKey(static_cast<KeySym>(key));
+  const Picture turned = Settled();
+  EXPECT_GT(DifferingPixels(turned, atRest), kDifferent);
+  EXPECT_LE(DifferingPixels(turned, linuxSettled()), kSameUpToEdges) << "turned";
+}
+
 VEIROSA_FOR_EACH_PROGRAM(WineMainWindow);
+VEIROSA_FOR_EACH_PROGRAM(WinePicture);
 VEIROSA_FOR_EACH_PROGRAM(WineInformationBox);
 VEIROSA_FOR_EACH_PROGRAM(WineWithoutGlx);
 
