@@ -7,9 +7,9 @@
 
 namespace {
 
-using ExitCommand = ProgramSession;
+using ExitCommand = ProgramKindSession;
 
-TEST_F(ExitCommand, EndsTheProgramAtOnceWithCodeZero) {
+TEST_P(ExitCommand, EndsTheProgramAtOnceWithCodeZero) {
   Type("xyz");
   ASSERT_TRUE(OpenMenu(XK_a));  // "&Arquivo", then "&Sair"
   Type(XK_s);
@@ -17,5 +17,7 @@ TEST_F(ExitCommand, EndsTheProgramAtOnceWithCodeZero) {
   EXPECT_EQ(program->WaitForExit(std::chrono::seconds(5)), 0) << program->Stderr();
   EXPECT_EQ(program->Stderr(), "");
 }
+
+VEIROSA_FOR_EACH_PROGRAM(ExitCommand);
 
 }  // namespace

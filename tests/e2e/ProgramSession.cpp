@@ -1,11 +1,14 @@
 #include "tests/e2e/ProgramSession.h"
 
+#include <algorithm>
 #include <vector>
 
 void ProgramSession::SetUp() {
+  const std::string cannotRun = WhyCannotRun(Kind());
+  if (!cannotRun.empty()) GTEST_SKIP() << cannotRun;
   server = std::make_unique<XvfbServer>(ServerWithScreen(1024, 768));
   client = std::make_unique<TestDisplayClient>(server->Display());
-  program = std::make_unique<ProgramUnderTest>(server->Display());
+  program = StartProgram(Kind(), server->Display(), WineDebug());
 
   const auto window = WaitForMainWindow(*client, program->Pid());
   ASSERT_TRUE(window) << program->Stderr();
@@ -35,6 +38,15 @@ void ProgramSession::ForgetFocusEvents() {
 }
 
 bool ProgramSession::WaitForMenuToLetGo() {
+  // A menu without a grab has let go once its windows are gone; keys typed after the
+  // last Esc or the item's key reach the window after the menu has handled those.
+  if (!Kind().menus.grabsKeyboard)
+    return WaitUntil([&] {
+      const std::vector<Window> others = OtherWindows(*client, mainWindow);
+      return std::none_of(others.begin(), others.end(), [&](Window w) {
+        return client->WindowPid(w) == program->Pid() && client->WindowName(w).empty();
+      });
+    });
   Display* display = client->Native();
   return WaitUntil([&] {
     while (XPending(display)) {
@@ -50,7 +62,7 @@ bool ProgramSession::OpenMenu(KeySym mnemonic, std::chrono::milliseconds timeout
   ForgetFocusEvents();
   const std::vector<Window> before = OtherWindows(*client, mainWindow);
   Type(mnemonic, {XK_Alt_L});
-  return !WaitForMenu(*client, mainWindow, before, timeout).empty();
+  return !WaitForMenu(*client, mainWindow, before, timeout, Kind().menus).empty();
 }
 
 void ProgramSession::ChooseFromMenu(KeySym mnemonic, KeySym item) {
@@ -61,7 +73,7 @@ void ProgramSession::ChooseFromMenu(KeySym mnemonic, KeySym item) {
 
 Picture ProgramSession::Settled(std::chrono::milliseconds timeout) {
   ForgetFocusEvents();
-  Picture picture = CaptureSettled(*client, mainWindow, surface, timeout);
+  Picture picture = CaptureSettled(*client, mainWindow, surface, timeout, Kind().menus);
   EXPECT_FALSE(picture.image.rgb.empty()) << "the help menu did not open; stderr: " << program->Stderr();
   if (!picture.image.rgb.empty()) {
     EXPECT_TRUE(WaitForMenuToLetGo()) << "the help menu did not close";

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/e2e/ProgramKinds.h"
 #include "tests/e2e/ProgramWindows.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/TestDisplayClient.h"
@@ -17,6 +18,11 @@
 class ProgramSession : public testing::Test {
 protected:
   void SetUp() override;
+
+  // The program run: the Linux one unless a test says otherwise.
+  virtual const ProgramKind& Kind() const { return LinuxProgram(); }
+  // Wine's debug channels for a Windows build (WINEDEBUG).
+  virtual std::string WineDebug() const { return "-all"; }
 
   std::unique_ptr<XvfbServer> server;
   std::unique_ptr<TestDisplayClient> client;
@@ -40,4 +46,11 @@ protected:
   // The client area once every key typed so far has been handled (see CaptureSettled),
   // after the program has let go of the help menu again.
   Picture Settled(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+};
+
+// The same, once for each program the test binary runs; skipped, saying why, where the
+// program cannot run.
+class ProgramKindSession : public ProgramSession, public testing::WithParamInterface<ProgramKind> {
+protected:
+  const ProgramKind& Kind() const override { return GetParam(); }
 };

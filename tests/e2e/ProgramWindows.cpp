@@ -48,7 +48,8 @@ std::vector<Window> OtherWindows(const TestDisplayClient& client, Window mainWin
 }
 
 std::vector<Window> WaitForMenu(const TestDisplayClient& client, Window mainWindow,
-                                const std::vector<Window>& before, std::chrono::milliseconds timeout) {
+                                const std::vector<Window>& before, std::chrono::milliseconds timeout,
+                                const MenuStyle& style) {
   std::vector<Window> menu;
   const bool shown = WaitUntil(
       [&] {
@@ -57,7 +58,7 @@ std::vector<Window> WaitForMenu(const TestDisplayClient& client, Window mainWind
           if (std::find(before.begin(), before.end(), window) == before.end()) menu.push_back(window);
         // The title shows first, over the bar; the item list opens below it.
         return std::any_of(menu.begin(), menu.end(),
-                           [&](Window w) { return RectIn(client, w, mainWindow).y >= kMenuBarHeight; });
+                           [&](Window w) { return RectIn(client, w, mainWindow).y >= style.barHeight; });
       },
       timeout);
   if (!shown) menu.clear();
@@ -65,15 +66,15 @@ std::vector<Window> WaitForMenu(const TestDisplayClient& client, Window mainWind
 }
 
 Picture CaptureSettled(TestDisplayClient& client, Window mainWindow, Window target,
-                       std::chrono::milliseconds timeout) {
+                       std::chrono::milliseconds timeout, const MenuStyle& style) {
   const std::vector<Window> before = OtherWindows(client, mainWindow);
   client.TypeKey(XK_j, {XK_Alt_L});
-  const std::vector<Window> menu = WaitForMenu(client, mainWindow, before, timeout);
+  const std::vector<Window> menu = WaitForMenu(client, mainWindow, before, timeout, style);
   Picture picture;
   if (menu.empty()) return picture;
   picture.image = client.Capture(target);
   for (Window window : OtherWindows(client, mainWindow)) picture.covered.push_back(RectIn(client, window, target));
-  client.TypeKey(XK_Escape);
+  for (int i = 0; i < style.escapesToLeave; ++i) client.TypeKey(XK_Escape);
   for (Window window : menu) WaitUntilHidden(client, window, timeout);
   return picture;
 }

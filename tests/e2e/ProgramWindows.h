@@ -14,6 +14,13 @@
 #include "tests/e2e/TestScreens.h"
 #include "tests/support/TestDisplayClient.h"
 
+// How the program's menus behave: the Linux program's by default.
+struct MenuStyle {
+  int barHeight = kMenuBarHeight;
+  int escapesToLeave = 1;       // Esc presses that close an open menu and leave the bar
+  bool grabsKeyboard = true;    // an open menu grabs the keyboard and lets go when it closes
+};
+
 // The title of the program's error and information boxes.
 inline const std::string kBoxTitle = "veirosa";
 
@@ -42,10 +49,11 @@ std::vector<Window> OtherWindows(const TestDisplayClient& client, Window mainWin
 // below the menu bar. Its windows then (its title over the bar and its item list); none
 // when it did not show within `timeout`.
 std::vector<Window> WaitForMenu(const TestDisplayClient& client, Window mainWindow,
-                                const std::vector<Window>& before, std::chrono::milliseconds timeout);
+                                const std::vector<Window>& before, std::chrono::milliseconds timeout,
+                                const MenuStyle& style = {});
 
 // Opens the help menu with Alt+J: it shows only once every event sent before it has been
 // handled. Takes `target`'s picture then, notes what other windows cover, and closes the
 // menu with Esc. An empty picture when the menu did not open within `timeout`.
 Picture CaptureSettled(TestDisplayClient& client, Window mainWindow, Window target,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(30));
+                       std::chrono::milliseconds timeout = std::chrono::seconds(30), const MenuStyle& style = {});

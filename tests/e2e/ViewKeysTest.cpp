@@ -11,9 +11,9 @@ namespace {
 constexpr long kSame = 60;
 constexpr long kDifferent = 5000;
 
-using ViewKeys = ProgramSession;
+using ViewKeys = ProgramKindSession;
 
-TEST_F(ViewKeys, EighteenXTurnTheLogoAQuarterAndEscOrTheResetCommandPutItBack) {
+TEST_P(ViewKeys, EighteenXTurnTheLogoAQuarterAndEscOrTheResetCommandPutItBack) {
   Type(std::string(18, 'x'));
   const Picture quarter = Settled();
   EXPECT_GT(DifferingPixels(quarter, atRest), kDifferent);
@@ -27,5 +27,7 @@ TEST_F(ViewKeys, EighteenXTurnTheLogoAQuarterAndEscOrTheResetCommandPutItBack) {
   ChooseFromMenu(XK_a, XK_p);  // "&Arquivo", "&Posição Inicial"
   EXPECT_LE(DifferingPixels(Settled(), atRest), kSame) << "the reset command";
 }
+
+VEIROSA_FOR_EACH_PROGRAM(ViewKeys);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/ProgramUnderTest.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -23,12 +24,19 @@ void SleepBriefly() { std::this_thread::sleep_for(std::chrono::milliseconds(20))
 
 namespace {
 
-// This process's environment with DISPLAY replaced, or removed when `display` is empty.
-std::vector<std::string> EnvironmentFor(const std::string& display) {
+std::string VariableName(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+// This process's environment with DISPLAY replaced, or removed when `display` is empty,
+// and the variables of `replacements` replaced.
+std::vector<std::string> EnvironmentFor(const std::string& display, const std::vector<std::string>& replacements) {
+  std::vector<std::string> replaced{"DISPLAY"};
+  for (const std::string& entry : replacements) replaced.push_back(VariableName(entry));
   std::vector<std::string> environment;
   for (char** entry = environ; *entry; ++entry)
-    if (std::strncmp(*entry, "DISPLAY=", 8) != 0) environment.emplace_back(*entry);
+    if (std::find(replaced.begin(), replaced.end(), VariableName(*entry)) == replaced.end())
+      environment.emplace_back(*entry);
   if (!display.empty()) environment.push_back("DISPLAY=" + display);
+  environment.insert(environment.end(), replacements.begin(), replacements.end());
   return environment;
 }
 
@@ -51,8 +59,13 @@ std::string FileText(const std::string& path) {
 
 ProgramUnderTest::ProgramUnderTest(const std::string& display, const std::string& executable,
                                    const std::vector<std::string>& arguments)
-    : stdoutPath_(MakeTempFile("stdout")), stderrPath_(MakeTempFile("stderr")) {
-  std::vector<std::string> environment = EnvironmentFor(display);
+    : ProgramUnderTest(display, LaunchCommand{executable, arguments, {}, {}}) {}
+
+ProgramUnderTest::ProgramUnderTest(const std::string& display, const LaunchCommand& command)
+    : stdoutPath_(MakeTempFile("stdout")), stderrPath_(MakeTempFile("stderr")), afterEnd_(command.afterEnd) {
+  const std::string& executable = command.program;
+  const std::vector<std::string>& arguments = command.arguments;
+  std::vector<std::string> environment = EnvironmentFor(display, command.environment);
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
@@ -73,6 +86,7 @@ ProgramUnderTest::ProgramUnderTest(const std::string& display, const std::string
     pid_ = -1;
     std::remove(stdoutPath_.c_str());
     std::remove(stderrPath_.c_str());
+    if (afterEnd_) afterEnd_();
     throw std::runtime_error("cannot start " + executable + ": " + std::strerror(failed));
   }
 }
@@ -83,6 +97,7 @@ ProgramUnderTest::~ProgramUnderTest() {
     int status = 0;
     waitpid(pid_, &status, 0);
   }
+  if (afterEnd_) afterEnd_();
   std::remove(stdoutPath_.c_str());
   std::remove(stderrPath_.c_str());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,12 +12,21 @@
 // The path of the built program.
 std::string VeirosaExecutable();
 
+// How to start a program: a loader (e.g. Wine) runs it when it is not native.
+struct LaunchCommand {
+  std::string program;
+  std::vector<std::string> arguments;
+  std::vector<std::string> environment;  // NAME=VALUE, replacing the variable of this process
+  std::function<void()> afterEnd;        // once the program has ended or was killed
+};
+
 class ProgramUnderTest {
 public:
   // Runs `executable` with DISPLAY set to `display`, or with DISPLAY unset when it is empty,
   // and `arguments` after its name.
   explicit ProgramUnderTest(const std::string& display, const std::string& executable = VeirosaExecutable(),
                             const std::vector<std::string>& arguments = {});
+  ProgramUnderTest(const std::string& display, const LaunchCommand& command);
   // Kills the program if it still runs.
   ~ProgramUnderTest();
   ProgramUnderTest(const ProgramUnderTest&) = delete;
@@ -37,6 +47,7 @@ private:
   std::optional<int> exit_;
   std::string stdoutPath_;
   std::string stderrPath_;
+  std::function<void()> afterEnd_;
 };
 
 // A copy of the program under another file name, e.g. to see which title it takes.

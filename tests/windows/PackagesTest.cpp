@@ -9,7 +9,7 @@
 #include <stdlib.h>
 
 #include "tests/windows/PeResources.h"
-#include "tests/windows/WinePrefix.h"
+#include "tests/support/WinePrefix.h"
 #include "tests/windows/WindowsBuildTest.h"
 
 namespace {

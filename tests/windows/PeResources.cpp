@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "tests/windows/WindowsBuilds.h"
+#include "tests/support/WindowsBuilds.h"
 
 namespace {
 

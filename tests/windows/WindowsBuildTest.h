@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/windows/WindowsBuilds.h"
+#include "tests/support/WindowsBuilds.h"
 
 class WindowsBuildTest : public testing::TestWithParam<WindowsBuild> {
  protected:

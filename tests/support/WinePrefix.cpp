@@ -1,4 +1,4 @@
-#include "tests/windows/WinePrefix.h"
+#include "tests/support/WinePrefix.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,29 +23,44 @@ constexpr const char* kTimeLimit = "timeout -k 10 180 ";
 
 }  // namespace
 
-WinePrefix::WinePrefix() {
+WinePrefix::WinePrefix(const std::string& display) {
   std::string folder = (std::filesystem::temp_directory_path() / "veirosa-wine-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create a temporary folder for a Wine prefix");
   folder_ = folder;
-  const CommandResult boot = RunCommand(Environment() + kTimeLimit + Quoted(Wine()) + " wineboot -i 2>&1");
+  const CommandResult boot = RunCommand(Environment(display) + kTimeLimit + Quoted(Wine()) + " wineboot -i 2>&1");
   WaitForServer();
   if (boot.status != 0 || !FileExists(folder_ + "/system.reg"))
     throw std::runtime_error("wineboot could not make a prefix in " + folder_ + ":\n" + boot.output);
 }
 
 WinePrefix::~WinePrefix() {
-  RunCommand(Environment() + Quoted(WineServer()) + " -k 2>/dev/null");
+  EndServer();
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
 
-std::string WinePrefix::Environment() const {
-  // No display, no message from Wine; no offer to install .NET or a browser engine. Wine
-  // would copy Start-menu shortcuts into the Linux desktop's menus in the user's home:
-  // that is switched off, and the desktop folders point into the prefix's folder anyway.
-  return "env -u DISPLAY WINEPREFIX=" + Quoted(folder_) + " XDG_DATA_HOME=" + Quoted(folder_ + "/xdg-data") +
-         " XDG_CONFIG_HOME=" + Quoted(folder_ + "/xdg-config") + " XDG_CACHE_HOME=" + Quoted(folder_ + "/xdg-cache") +
-         " WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' ";
+std::vector<std::string> WinePrefix::Variables() const {
+  // No offer to install .NET or a browser engine. Wine would copy Start-menu shortcuts into
+  // the Linux desktop's menus in the user's home: that is switched off, and the desktop
+  // folders point into the prefix's folder anyway.
+  return {"WINEPREFIX=" + folder_,
+          "XDG_DATA_HOME=" + folder_ + "/xdg-data",
+          "XDG_CONFIG_HOME=" + folder_ + "/xdg-config",
+          "XDG_CACHE_HOME=" + folder_ + "/xdg-cache",
+          "WINEARCH=win64",
+          "WINEDLLOVERRIDES=mscoree,mshtml=;winemenubuilder.exe=d"};
+}
+
+std::string WinePrefix::Environment(const std::string& display) const {
+  // No message from Wine.
+  std::string environment = display.empty() ? "env -u DISPLAY" : "env DISPLAY=" + Quoted(display);
+  for (const std::string& variable : Variables()) environment += " " + Quoted(variable);
+  return environment + " WINEDEBUG=-all ";
+}
+
+void WinePrefix::EndServer() const {
+  RunCommand(Environment() + Quoted(WineServer()) + " -k 2>/dev/null");
+  WaitForServer();
 }
 
 void WinePrefix::WaitForServer() const {

@@ -1,4 +1,4 @@
-#include "tests/windows/WindowsBuilds.h"
+#include "tests/support/WindowsBuilds.h"
 
 #include <array>
 #include <cstdio>

@@ -1,15 +1,19 @@
 // A fresh 64-bit Wine prefix in a temporary folder, removed with the object. Programs run
 // without a display, silently, each bounded in time; the prefix's server is waited for,
-// so that files and registry are settled when a call returns.
+// so that files and registry are settled when a call returns. Wine keeps to the prefix's
+// folder: nothing lands in the user's home.
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "tests/windows/WindowsBuilds.h"
+#include "tests/support/WindowsBuilds.h"
 
 class WinePrefix {
  public:
-  WinePrefix();  // throws with wineboot's output when the prefix cannot be made
+  // Throws with wineboot's output when the prefix cannot be made. wineboot runs without a
+  // display, or on `display` when one is given (it is quicker with one).
+  explicit WinePrefix(const std::string& display = "");
   ~WinePrefix();
   WinePrefix(const WinePrefix&) = delete;
   WinePrefix& operator=(const WinePrefix&) = delete;
@@ -21,6 +25,12 @@ class WinePrefix {
   // 32-bit support for that.
   bool Runs32BitPrograms() const;
 
+  // The variables Wine runs with in this prefix (NAME=VALUE), DISPLAY and WINEDEBUG aside.
+  std::vector<std::string> Variables() const;
+  // Ends the prefix's server and every Windows process in it, and waits until it has gone.
+  // A server keeps the display it first saw: the next program on another display needs this.
+  void EndServer() const;
+
   // A Windows path (C:\...) as a Linux path into the prefix.
   std::string LinuxPath(const std::string& windowsPath) const;
   // The prefix's registry files, as text (after Run, so the server has written them).
@@ -29,7 +39,7 @@ class WinePrefix {
   std::vector<std::string> FilesNamed(const std::string& word) const;
 
  private:
-  std::string Environment() const;
+  std::string Environment(const std::string& display = "") const;
   void WaitForServer() const;
 
   std::string folder_;

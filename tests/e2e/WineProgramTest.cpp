@@ -1,0 +1,188 @@
+// What differs when a Windows build runs under Wine on a test display without a window
+// manager: Wine's X window is the Windows client area with the menu bar (caption and frame
+// are never drawn), and the boxes' texts are read from Wine's text trace.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "controls/MessageTexts.h"
+#include "tests/e2e/ProgramSession.h"
+#include "tests/e2e/WineTextLog.h"
+
+namespace {
+
+constexpr long kDifferent = 5000;
+
+using WineMainWindow = ProgramKindSession;
+
+TEST_P(WineMainWindow, ShowsItsCaptionAndA600By480ClientAreaBelowTheMenuBar) {
+  EXPECT_EQ(client->WindowName(mainWindow), kCaption);  // found by pid, compared byte for byte
+  const int bar = Kind().menus.barHeight;
+  const WindowGeometry outer = client->Geometry(mainWindow);
+  EXPECT_EQ(outer.width, kClientWidth);
+  EXPECT_EQ(outer.height, kClientHeight + bar);
+  const WindowGeometry area = client->Geometry(surface);
+  EXPECT_EQ(area.x, 0);
+  EXPECT_EQ(area.y, bar);
+  EXPECT_EQ(area.width, kClientWidth);
+  EXPECT_EQ(area.height, kClientHeight);
+}
+
+// The program centres the Windows outer rectangle (frame, caption, menu bar, client area).
+// Wine shows only the menu bar and client area: the frame is as wide on every side, so the
+// X window stands as far from the left edge as from the right; above it the caption is
+// hidden as well, so it stands lower than centred by the caption's height (Wine's default
+// caption is 19 px here; a plausible caption is 16 to 32 px).
+TEST_P(WineMainWindow, IsCentredOnTheScreenByItsWindowsOuterSize) {
+  const WindowGeometry outer = client->Geometry(mainWindow);
+  const int left = outer.x, right = client->ScreenWidth() - outer.x - outer.width;
+  const int above = outer.y, below = client->ScreenHeight() - outer.y - outer.height;
+  EXPECT_LE(std::abs(left - right), 1) << "left " << left << ", right " << right;
+  EXPECT_GE(above - below, 16 - 1) << "above " << above << ", below " << below;
+  EXPECT_LE(above - below, 32 + 1) << "above " << above << ", below " << below;
+}
+
+TEST_P(WineMainWindow, EndsWithCodeZeroWhenItsWindowIsClosed) {
+  Type("xyz");
+  client->RequestClose(mainWindow);
+  EXPECT_EQ(program->WaitForExit(), 0) << program->Stderr();
+}
+
+// --- The information boxes, their texts read from Wine's trace ----------------------
+struct BoxCase {
+  const char* name;
+  KeySym item;
+  std::string (*text)();
+  size_t lines;
+};
+
+const BoxCase kBoxes[] = {
+    {"Manual", XK_m, KeyManualText, 5},
+    {"Members", XK_c, GroupMembersText, 4},
+};
+
+class WineInformationBox : public ProgramKindSession {
+protected:
+  std::string WineDebug() const override { return "trace+text"; }
+};
+
+TEST_P(WineInformationBox, ShowsEachBoxWithItsExactLinesAndClosesIt) {
+  for (const BoxCase& c : kBoxes) {
+    SCOPED_TRACE(c.name);
+    ChooseFromMenu(XK_j, c.item);
+    const auto box = WaitForBox(*client, program->Pid());
+    ASSERT_TRUE(box) << "no box titled " << kBoxTitle;
+    EXPECT_EQ(client->WindowName(*box), kBoxTitle);
+
+    std::vector<std::string> drawn;
+    EXPECT_TRUE(WaitUntil([&] {
+      drawn = DrawnTexts(program->Stderr());
+      return std::find(drawn.begin(), drawn.end(), c.text()) != drawn.end();
+    })) << "the box's text was not drawn";
+    const std::vector<std::string> lines = LinesOf(c.text());
+    EXPECT_EQ(lines.size(), c.lines);
+    EXPECT_EQ(lines.at(1), "") << "the title line stands apart";
+
+    client->Focus(*box);
+    Type(XK_Return);
+    ASSERT_TRUE(WaitUntilHidden(*client, *box)) << "the box stayed open";
+    client->Focus(mainWindow);
+  }
+  Type(std::string(18, 'x'));  // the keys reach the main window again
+  EXPECT_GT(DifferingPixels(Settled(), atRest), kDifferent);
+}
+
+// --- No GLX: the error box, then the white window with a working menu ----------------
+class WineWithoutGlx : public testing::TestWithParam<ProgramKind> {};
+
+TEST_P(WineWithoutGlx, ShowsTheErrorBoxThenAWhiteWindowWithAWorkingMenu) {
+  const std::string cannotRun = WhyCannotRun(GetParam());
+  if (!cannotRun.empty()) GTEST_SKIP() << cannotRun;
+  XvfbServer server(ServerWithScreen(1024, 768, false));
+  TestDisplayClient client(server.Display());
+  const auto program = StartProgram(GetParam(), server.Display(), "trace+text");
+
+  const auto box = WaitForBox(client, program->Pid());
+  ASSERT_TRUE(box) << "no error box; stderr: " << program->Stderr();
+  for (Window window : client.TopLevels())
+    EXPECT_FALSE(client.IsShown(window) && client.WindowName(window) == kCaption) << "main window shown too early";
+  // "ChoosePixelFormat failed", then the system's error code and a full stop.
+  const std::regex reason("ChoosePixelFormat failed[0-9]+\\.");
+  std::vector<std::string> drawn;
+  EXPECT_TRUE(WaitUntil([&] {
+    drawn = DrawnTexts(program->Stderr());
+    return std::any_of(drawn.begin(), drawn.end(), [&](const std::string& t) { return std::regex_match(t, reason); });
+  })) << "the reason was not drawn";
+
+  client.Focus(*box);
+  client.TypeKey(XK_Return);
+  ASSERT_TRUE(WaitUntilHidden(client, *box)) << "Enter did not close the box";
+
+  const auto window = client.WaitForWindow(program->Pid(), kCaption);
+  ASSERT_TRUE(window) << program->Stderr();
+  const int bar = GetParam().menus.barHeight;
+  EXPECT_TRUE(WaitUntil([&] {
+    const RgbImage image = client.Capture(*window);
+    if (image.height != bar + kClientHeight) return false;
+    for (int y = bar; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if (!std::all_of(image.At(x, y), image.At(x, y) + 3, [](unsigned char c) { return c == 255; })) return false;
+    return true;
+  })) << "the client area is not white";
+
+  // The menu works: the manual's box opens, and Sair ends the program.
+  client.Focus(*window);
+  client.TypeKey(XK_j, {XK_Alt_L});
+  ASSERT_FALSE(WaitForMenu(client, *window, {}, std::chrono::seconds(20), GetParam().menus).empty());
+  client.TypeKey(XK_m);
+  const auto manual = WaitForBox(client, program->Pid());
+  ASSERT_TRUE(manual) << "the menu did not open the manual";
+  client.Focus(*manual);
+  client.TypeKey(XK_Return);
+  ASSERT_TRUE(WaitUntilHidden(client, *manual));
+  client.Focus(*window);
+  client.TypeKey(XK_a, {XK_Alt_L});
+  ASSERT_FALSE(WaitForMenu(client, *window, {}, std::chrono::seconds(20), GetParam().menus).empty());
+  client.TypeKey(XK_s);
+  EXPECT_EQ(program->WaitForExit(), 0);
+}
+
+// --- The same picture as the Linux program --------------------------------------------
+// Before the first resize both programs draw into a 600 x 480 client area with the start-up
+// projection, with the same Mesa: the pictures match up to edge pixels, at rest and turned.
+// After a resize they would not: the projection follows the outer size, and Wine's includes
+// a caption and frame the Linux window does not have.
+using WinePicture = ProgramKindSession;
+
+TEST_P(WinePicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
+  XvfbServer linuxServer(ServerWithScreen(1024, 768));
+  TestDisplayClient linuxClient(linuxServer.Display());
+  ProgramUnderTest linuxProgram(linuxServer.Display());
+  const auto linuxWindow = WaitForMainWindow(linuxClient, linuxProgram.Pid());
+  ASSERT_TRUE(linuxWindow) << linuxProgram.Stderr();
+  const Window linuxSurface = WaitForOpenGLSurface(linuxClient, *linuxWindow);
+  ASSERT_NE(linuxSurface, 0u);
+  linuxClient.Focus(*linuxWindow);
+  // Taken with the help menu open (see CaptureSettled); what it covers is left out.
+  auto linuxSettled = [&] { return CaptureSettled(linuxClient, *linuxWindow, linuxSurface); };
+  constexpr long kSameUpToEdges = 60;
+
+  EXPECT_LE(DifferingPixels(atRest, linuxSettled()), kSameUpToEdges) << "at rest";
+
+  Type("yyyxx");
+  for (char key : std::string("yyyxx")) linuxClient.TypeKey(static_cast<KeySym>(key));
+  const Picture turned = Settled();
+  EXPECT_GT(DifferingPixels(turned, atRest), kDifferent);
+  EXPECT_LE(DifferingPixels(turned, linuxSettled()), kSameUpToEdges) << "turned";
+}
+
+VEIROSA_FOR_EACH_PROGRAM(WineMainWindow);
+VEIROSA_FOR_EACH_PROGRAM(WinePicture);
+VEIROSA_FOR_EACH_PROGRAM(WineInformationBox);
+VEIROSA_FOR_EACH_PROGRAM(WineWithoutGlx);
+
+}  // namespace

@@ -1,0 +1,17 @@
+// A Windows build's program run under Wine on a test display, in a Wine prefix.
+#pragma once
+
+#include <string>
+
+#include "tests/support/ProgramUnderTest.h"
+#include "tests/support/WinePrefix.h"
+#include "tests/support/WindowsBuilds.h"
+
+// Why `build`'s program cannot run here (it is missing, Wine is missing, or the kernel runs
+// no 32-bit programs), or "".
+std::string WhyWineCannotRun(const WindowsBuild& build);
+
+// Starts `build`'s program with Wine's 64-bit loader (which hands a 32-bit program to the
+// 32-bit one), with Wine's debug channels `debug` (WINEDEBUG), and ends the prefix's
+// server once the program has ended.
+LaunchCommand WineLaunch(const WinePrefix& prefix, const WindowsBuild& build, const std::string& debug = "-all");
