@@ -1,6 +1,5 @@
 #include "tests/package/PackageFiles.h"
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,27 +9,8 @@
 
 #include <png.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 std::string PackagePath() { return VEIROSA_DEB; }
-
-CommandResult RunCommand(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), got);
-  const int status = pclose(pipe);
-  if (status != -1 && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  return result;
-}
-
-std::string Quoted(const std::string& path) {
-  std::string quoted = "'";
-  for (const char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 bool HaveProgram(const std::string& program) {
   return RunCommand("command -v " + Quoted(program) + " >/dev/null 2>&1").status == 0;

@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ShellCommand.h"
+
 // The package built by the test fixture.
 std::string PackagePath();
 
-struct CommandResult {
-  int status = -1;     // the exit code; -1 when the command did not end normally
-  std::string output;  // standard output
-};
-CommandResult RunCommand(const std::string& command);
-// A path quoted for the shell.
-std::string Quoted(const std::string& path);
 // Whether the shell finds `program`; the tests that need a Debian tool skip without it.
 bool HaveProgram(const std::string& program);
 // The lines of `text` that start with one of lintian's and appstreamcli's finding tags

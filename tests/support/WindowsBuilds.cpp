@@ -1,13 +1,11 @@
 #include "tests/support/WindowsBuilds.h"
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include <sys/wait.h>
 
 std::string WindowsBuild::Folder() const { return std::string(VEIROSA_WINDOWS_ARTIFACTS_DIR) + "/build-" + name; }
 std::string WindowsBuild::Program() const { return Folder() + "/app/veirosa.exe"; }
@@ -33,24 +31,6 @@ std::string MissingFiles(const WindowsBuild& build) {
   for (const std::string& path : {build.Program(), build.Zip(), build.Installer()})
     if (!FileExists(path)) return path + " is missing: build it with scripts/build-windows";
   return "";
-}
-
-CommandResult RunCommand(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), got);
-  const int status = pclose(pipe);
-  if (status != -1 && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  return result;
-}
-
-std::string Quoted(const std::string& word) {
-  std::string quoted = "'";
-  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
 }
 
 std::string Tool(const char* found, const char* package) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ShellCommand.h"
+
 struct WindowsBuild {
   std::string name;          // "win32" or "win64": the preset, and the packages' suffix
   std::string objdump;       // MinGW-w64 objdump for the architecture
@@ -29,13 +31,6 @@ std::string BuildName(const WindowsBuild& build);
 // Why the build cannot be checked (its program or packages are missing), or "".
 std::string MissingFiles(const WindowsBuild& build);
 
-struct CommandResult {
-  int status = -1;     // the exit code; -1 when the command did not end normally
-  std::string output;  // standard output
-};
-CommandResult RunCommand(const std::string& command);
-// A word quoted for the shell.
-std::string Quoted(const std::string& word);
 // A tool found when this build was configured, or a message that names its package.
 std::string Tool(const char* found, const char* package);
 
