@@ -154,8 +154,7 @@ TEST_P(WineWithoutGlx, ShowsTheErrorBoxThenAWhiteWindowWithAWorkingMenu) {
 // --- The same picture as the Linux program --------------------------------------------
 // Before the first resize both programs draw into a 600 x 480 client area with the start-up
 // projection, with the same Mesa: the pictures match up to edge pixels, at rest and turned.
-// After a resize they would not: the projection follows the outer size, and Wine's includes
-// a caption and frame the Linux window does not have.
+// After a resize see WineResizedPicture below.
 using WinePicture = ProgramKindSession;
 
 TEST_P(WinePicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
@@ -180,8 +179,92 @@ TEST_P(WinePicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
   EXPECT_LE(DifferingPixels(turned, linuxSettled()), kSameUpToEdges) << "turned";
 }
 
+// --- After the first resize -----------------------------------------------------------
+// From the first resize on, the viewport is the window's outer size placed at the client
+// area's lower-left corner. Wine's outer size holds a caption and frame that it never draws
+// without a window manager; its trace of window positions says how large the outer size
+// is. Given the same outer size (on a display without a window manager the Linux window's
+// outer size is its X window's), both programs set the same viewport and projection, so
+// the Windows client area shows the lower-left part of the Linux client area's picture.
+class WineResizedPicture : public ProgramKindSession {
+protected:
+  std::string WineDebug() const override { return "trace+win"; }
+};
+
+// The last non-empty outer size Wine gave the main window, from its trace lines
+// "NtUserSetWindowPos hwnd H, after ..., X,Y (WxH), flags ...". The main window is the
+// one first placed at its design bounds, 196,109 (398x408).
+WindowGeometry LastOuterSize(const std::string& trace) {
+  static const std::regex position(R"(NtUserSetWindowPos hwnd ([^,]*), after [^,]*, -?\d+,-?\d+ \((\d+)x(\d+)\))");
+  WindowGeometry size;
+  std::string mainWindow;
+  for (auto match = std::sregex_iterator(trace.begin(), trace.end(), position); match != std::sregex_iterator();
+       ++match) {
+    if (mainWindow.empty() && match->str().find(" 196,109 (398x408)") != std::string::npos) mainWindow = (*match)[1];
+    const int width = std::stoi((*match)[2]), height = std::stoi((*match)[3]);
+    if (!mainWindow.empty() && (*match)[1] == mainWindow && width > 0 && height > 0) size.width = width, size.height = height;
+  }
+  return size;
+}
+
+Picture LowerLeft(const Picture& picture, int width, int height) {
+  Picture part;
+  const RgbImage& image = picture.image;
+  if (width > image.width || height > image.height) return part;
+  part.image.width = width;
+  part.image.height = height;
+  for (int y = image.height - height; y < image.height; ++y)
+    part.image.rgb.insert(part.image.rgb.end(), image.At(0, y), image.At(0, y) + 3 * width);
+  for (PixelRect rect : picture.covered) {
+    rect.y -= image.height - height;
+    part.covered.push_back(rect);
+  }
+  return part;
+}
+
+TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuterSize) {
+  if (!Kind().windows) GTEST_SKIP() << "compares a Windows build with the Linux program";
+  constexpr int kWidth = 500, kHeight = 400;  // the Windows client area after the resize
+  const int menuBar = client->Geometry(mainWindow).height - client->Geometry(surface).height;
+  XResizeWindow(client->Native(), mainWindow, kWidth, static_cast<unsigned>(kHeight + menuBar));
+  XSync(client->Native(), False);
+  ASSERT_TRUE(WaitUntil([&] {
+    const WindowGeometry g = client->Geometry(surface);
+    return g.width == kWidth && g.height == kHeight;
+  })) << "the Windows client area did not take the new size";
+  Type("yyx");
+  const Picture windowsPicture = Settled();
+  const WindowGeometry outer = LastOuterSize(program->Stderr());
+  ASSERT_GT(outer.width, kWidth) << "no outer size in Wine's trace";
+  ASSERT_GT(outer.height, kHeight + menuBar);
+
+  XvfbServer linuxServer(ServerWithScreen(1024, 768));
+  TestDisplayClient linuxClient(linuxServer.Display());
+  ProgramUnderTest linuxProgram(linuxServer.Display());
+  const auto linuxWindow = WaitForMainWindow(linuxClient, linuxProgram.Pid());
+  ASSERT_TRUE(linuxWindow) << linuxProgram.Stderr();
+  const Window linuxSurface = WaitForOpenGLSurface(linuxClient, *linuxWindow);
+  ASSERT_NE(linuxSurface, 0u);
+  XResizeWindow(linuxClient.Native(), *linuxWindow, static_cast<unsigned>(outer.width),
+                static_cast<unsigned>(outer.height));
+  XSync(linuxClient.Native(), False);
+  ASSERT_TRUE(WaitUntil([&] {
+    const WindowGeometry g = linuxClient.Geometry(linuxSurface);
+    return g.width == outer.width && g.height == outer.height - kMenuBarHeight;
+  })) << "the Linux client area did not take the outer size " << outer.width << "x" << outer.height;
+  linuxClient.Focus(*linuxWindow);
+  for (char key : std::string("yyx")) linuxClient.TypeKey(static_cast<KeySym>(key));
+  const Picture linuxPicture = CaptureSettled(linuxClient, *linuxWindow, linuxSurface);
+
+  constexpr long kSameUpToEdges = 60;
+  EXPECT_GT(NonWhitePixels(windowsPicture.image), 10000) << "no logo after the resize";
+  EXPECT_LE(DifferingPixels(windowsPicture, LowerLeft(linuxPicture, kWidth, kHeight)), kSameUpToEdges)
+      << "outer size " << outer.width << "x" << outer.height;
+}
+
 VEIROSA_FOR_EACH_PROGRAM(WineMainWindow);
 VEIROSA_FOR_EACH_PROGRAM(WinePicture);
+VEIROSA_FOR_EACH_PROGRAM(WineResizedPicture);
 VEIROSA_FOR_EACH_PROGRAM(WineInformationBox);
 VEIROSA_FOR_EACH_PROGRAM(WineWithoutGlx);
 
