@@ -4,39 +4,10 @@
 enable_language(RC)
 
 # --- The icon, made from the same artwork as the Linux one --------------------------
-# The icon tool runs during the build, so it is built for the build machine. Cross-
-# compiling, CMake's compilers make Windows programs; the host's C++ compiler
-# (VEIROSA_HOST_CXX, found on PATH) builds the tool instead, in the same build step.
 set(VEIROSA_ICON_ICO ${VEIROSA_GENERATED_DIR}/resources/veirosa.ico)
-set(VEIROSA_ICON_TOOL_SOURCES
-  ${PROJECT_SOURCE_DIR}/resources/IconIco.cpp
-  ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.cpp)
-if(CMAKE_CROSSCOMPILING)
-  find_program(VEIROSA_HOST_CXX NAMES c++ g++ clang++
-               DOC "The build machine's C++ compiler, for the tools that run during the build")
-  if(NOT VEIROSA_HOST_CXX)
-    message(FATAL_ERROR "No C++ compiler for the build machine (c++, g++ or clang++) on PATH; "
-                        "set VEIROSA_HOST_CXX or install build-essential")
-  endif()
-  set(host_warnings -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
-  if(VEIROSA_WARNINGS_AS_ERRORS)
-    list(APPEND host_warnings -Werror)
-  endif()
-  set(icon_tool ${PROJECT_BINARY_DIR}/host-tools/veirosa-icon-ico)
-  add_custom_command(OUTPUT ${icon_tool}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/host-tools
-    COMMAND ${VEIROSA_HOST_CXX} -std=c++17 -O2 ${host_warnings} -I${PROJECT_SOURCE_DIR}
-            ${VEIROSA_ICON_TOOL_SOURCES} -o ${icon_tool}
-    DEPENDS ${VEIROSA_ICON_TOOL_SOURCES} ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.h
-            ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm
-    COMMENT "Building the icon tool for the build machine"
-    VERBATIM)
-else()
-  add_executable(veirosa-icon-ico ${VEIROSA_ICON_TOOL_SOURCES})
-  target_include_directories(veirosa-icon-ico PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(veirosa-icon-ico PRIVATE veirosa_warnings)
-  set(icon_tool veirosa-icon-ico)
-endif()
+veirosa_host_tool(veirosa-icon-ico icon_tool
+  SOURCES ${PROJECT_SOURCE_DIR}/resources/IconIco.cpp ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.cpp
+  DEPENDS ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.h ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm)
 add_custom_command(OUTPUT ${VEIROSA_ICON_ICO}
   COMMAND ${icon_tool} ${VEIROSA_ICON_ICO}
   DEPENDS ${icon_tool} ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm
