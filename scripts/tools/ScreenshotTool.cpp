@@ -16,7 +16,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot open the X display\n", argv[0]);
     return 1;
   }
-  const Window window = argc == 3 ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0)) : DefaultRootWindow(display);
+  Window window = DefaultRootWindow(display);
+  if (argc == 3) {
+    char* end = nullptr;
+    window = static_cast<Window>(std::strtoul(argv[2], &end, 0));
+    if (end == argv[2] || *end != '\0' || window == 0) {
+      std::fprintf(stderr, "%s: \"%s\" is not a window id\n", argv[0], argv[2]);
+      XCloseDisplay(display);
+      return 2;
+    }
+  }
   const RgbImage image = CaptureWindow(display, window);
   XCloseDisplay(display);
   if (image.rgb.empty() || !WritePng(argv[1], image.rgb.data(), image.width, image.height, 3, false)) {
