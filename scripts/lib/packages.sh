@@ -20,10 +20,14 @@ WINDOWS_PACKAGES=(
 WINDOWS_TEST_PACKAGES=(icoutils wine wine64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64)
 # The 32-bit program under Wine: the i386 loader and Mesa (multiarch must allow i386 first).
 WINDOWS_32BIT_TEST_PACKAGES=(wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386)
+# libgmock-dev: Debian's GoogleTest package configuration names GoogleMock's libraries too.
+# file: CPack reads the program's dependencies with it when it makes the Debian package.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
-  xvfb xauth x11-utils mesa-utils dpkg-dev file desktop-file-utils lintian appstream librsvg2-bin
+  xvfb dpkg-dev file desktop-file-utils lintian appstream librsvg2-bin
 )
+# scripts/bench also names the OpenGL driver it measured (glxinfo).
+BENCH_PACKAGES=(mesa-utils)
 # scripts/fresh-machine-check: makes a new Debian 12 and runs the two commands above in it.
 FRESH_CHECK_PACKAGES=(mmdebstrap git)
 
