@@ -32,6 +32,11 @@ void TApplication::Run() {
   DestroyForms();
 }
 
+TForm* TApplication::ShownMainForm() const {
+  TForm* main = MainForm();
+  return main && main->Visible() ? main : nullptr;
+}
+
 void TApplication::Terminate() {
   terminated_ = true;
   WakeEventLoop();

@@ -45,6 +45,9 @@ public:
   void Terminate();
   bool Terminated() const { return terminated_; }
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  // The main form while it is shown, which the program's boxes belong to; null before it
+  // is first shown (a failure at start-up) and once it is hidden.
+  TForm* ShownMainForm() const;
 
   // Runs an event handler; an exception that leaves it is shown in the error box and
   // the program goes on.

@@ -7,7 +7,7 @@ class TApplication;
 
 // Names the program's windows after the executable, where the system groups windows by name.
 void NameApplicationWindows(const std::string& executablePath);
-// Called once, before the main form is constructed.
+// Called once, when the first form has been constructed and before its create event.
 void PrepareMainForm();
 // Handles events until the application is terminated or no window is left.
 void RunEventLoop(const TApplication& application);

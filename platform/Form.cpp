@@ -3,6 +3,17 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
+#include "platform/Screen.h"
+
+void TForm::Show() {
+  const bool first = !shownOnce_;
+  if (first) {
+    shownOnce_ = true;
+    const ScreenRect screen = PrimaryScreen();
+    MoveTo(CentredLeft(screen, Width()), CentredTop(screen, Height()));
+  }
+  ShowWindowNow(first);
+}
 
 void TForm::DoCreate() {
   if (OnCreate) Application->Dispatch([this] { OnCreate(this); });

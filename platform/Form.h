@@ -59,4 +59,9 @@ public:
 
 private:
   std::unique_ptr<Native> native_;
+  bool shownOnce_ = false;
+
+  // The backend's part of Show(): where the window stands, and showing it.
+  void MoveTo(int left, int top);
+  void ShowWindowNow(bool first);
 };

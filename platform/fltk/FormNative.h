@@ -23,12 +23,9 @@ public:
   void BuildMenuBar(const TMainMenu& menu);
   int MenuHeight() const { return menuHeight_; }
   void PlaceSurface();
-  bool ShownOnce() const { return shownOnce_; }
-  void MarkShown() { shownOnce_ = true; }
 
 private:
   ClientSurface surface_;
   std::unique_ptr<Fl_Window> window_;
   int menuHeight_ = 0;
-  bool shownOnce_ = false;
 };

@@ -8,7 +8,6 @@
 #include <FL/fl_utf8.h>
 #include <FL/x.H>
 
-#include "platform/Screen.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/FrameExtents.h"
 #include "platform/fltk/WindowHints.h"
@@ -207,15 +206,9 @@ void TForm::Repaint() {
   }
 }
 
-void TForm::Show() {
-  Fl_Window& window = native_->Window();
-  if (!native_->ShownOnce()) {
-    native_->MarkShown();
-    const ScreenRect screen = PrimaryScreen();
-    window.position(CentredLeft(screen, Width()), CentredTop(screen, Height()));
-  }
-  window.show();
-}
+void TForm::MoveTo(int left, int top) { native_->Window().position(left, top); }
+
+void TForm::ShowWindowNow(bool) { native_->Window().show(); }
 
 void TForm::Hide() {
   Fl_Window& window = native_->Window();

@@ -68,9 +68,8 @@ void CloseBox(Fl_Widget* widget, void*) { widget->window() ? widget->window()->h
 // The window a box belongs to: the main window while it is shown. An error at start-up
 // comes before it, and its box then belongs to no window.
 Window OwnerWindow() {
-  TForm* main = Application ? Application->MainForm() : nullptr;
-  if (!main || !main->Visible()) return None;
-  return fl_xid(&main->Platform().Window());
+  TForm* owner = Application ? Application->ShownMainForm() : nullptr;
+  return owner ? fl_xid(&owner->Platform().Window()) : None;
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include "platform/Application.h"
 #include "platform/ApplicationBackend.h"
 #include "platform/win32/FormNative.h"
-#include "platform/win32/WindowClass.h"
 
 // Windows groups a program's windows by its executable, whatever their class is called; a
 // class named after the executable could even hide a system class of the same name.
 void NameApplicationWindows(const std::string&) {}
 
-void PrepareMainForm() { FormWindowClass(); }
+// The form registers its window class itself, before its window exists.
+void PrepareMainForm() {}
 
 void RunEventLoop(const TApplication& application) {
   const TForm* main = application.MainForm();

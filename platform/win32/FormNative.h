@@ -30,15 +30,11 @@ public:
   // True while SetClientSize is at work: it raises the resize event itself, once.
   bool Sizing() const { return sizing_; }
 
-  bool ShownOnce() const { return shownOnce_; }
-  void MarkShown() { shownOnce_ = true; }
-
 private:
   TForm& form_;
   HWND window_ = nullptr;
   std::vector<TMenuItem*> commands_;
   int clientWidth_ = 0, clientHeight_ = 0;
-  bool shownOnce_ = false;
   bool sizing_ = false;
 
   void SetOuterSize(int width, int height);

@@ -3,9 +3,6 @@
 #include <string>
 
 #include "platform/Application.h"
-#include "platform/ErrorBoxText.h"
-#include "platform/MessageBox.h"
-#include "platform/Screen.h"
 #include "platform/win32/FormNative.h"
 #include "platform/win32/MenuBar.h"
 #include "platform/win32/TextConversion.h"
@@ -39,8 +36,7 @@ TForm::Native::Native(TForm& form) : form_(form) {
   window_ = CreateWindowExW(kExStyle, FormWindowClass(), L"", kStyle, 0, 0, 398, 408, nullptr, nullptr,
                             GetModuleHandleW(nullptr), this);
   if (!window_) {
-    const std::string reason = "CreateWindowEx failed" + std::to_string(GetLastError());
-    ShowMessageBox(Application ? Application->Title() : std::string(), ErrorBoxText(reason), MessageBoxIcon::Error);
+    if (Application) Application->ShowException("CreateWindowEx failed" + std::to_string(GetLastError()));
     return;
   }
   RECT client{};
@@ -148,18 +144,15 @@ void TForm::Repaint() {
   }
 }
 
-void TForm::Show() {
+void TForm::MoveTo(int left, int top) {
+  if (HWND window = native_->Window())
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::ShowWindowNow(bool first) {
   HWND window = native_->Window();
   if (!window) return;
-  if (!native_->ShownOnce()) {
-    native_->MarkShown();
-    const ScreenRect screen = PrimaryScreen();
-    SetWindowPos(window, nullptr, CentredLeft(screen, Width()), CentredTop(screen, Height()), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(window, StartupShowCommand());
-  } else {
-    ShowWindow(window, SW_SHOW);
-  }
+  ShowWindow(window, first ? StartupShowCommand() : SW_SHOW);
   UpdateWindow(window);
 }
 

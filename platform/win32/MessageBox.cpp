@@ -31,17 +31,17 @@ LRESULT CALLBACK CentreBoxOnActivation(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(centring, code, wParam, lParam);
 }
 
-HWND MainWindow() {
-  const TForm* main = Application ? Application->MainForm() : nullptr;
-  return main ? main->Platform().Window() : nullptr;
+HWND OwnerWindow() {
+  const TForm* owner = Application ? Application->ShownMainForm() : nullptr;
+  return owner ? owner->Platform().Window() : nullptr;
 }
 
 }  // namespace
 
 void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
-  // Owned by the main window, which takes no input while the box is open; without one,
-  // no window of the program does.
-  HWND owner = MainWindow();
+  // Owned by the shown main window, which takes no input while the box is open; without
+  // one (a failure at start-up), no window of the program does.
+  HWND owner = OwnerWindow();
   UINT style = MB_OK | (icon == MessageBoxIcon::Error ? MB_ICONERROR : 0u) | (owner ? 0u : MB_TASKMODAL);
   if (!centring) centring = SetWindowsHookExW(WH_CBT, CentreBoxOnActivation, nullptr, GetCurrentThreadId());
   MessageBoxW(owner, Utf16FromUtf8(text).c_str(), Utf16FromUtf8(title).c_str(), style);
