@@ -125,14 +125,8 @@ TEST_P(WineWithoutGlx, ShowsTheErrorBoxThenAWhiteWindowWithAWorkingMenu) {
   const auto window = client.WaitForWindow(program->Pid(), kCaption);
   ASSERT_TRUE(window) << program->Stderr();
   const int bar = GetParam().menus.barHeight;
-  EXPECT_TRUE(WaitUntil([&] {
-    const RgbImage image = client.Capture(*window);
-    if (image.height != bar + kClientHeight) return false;
-    for (int y = bar; y < image.height; ++y)
-      for (int x = 0; x < image.width; ++x)
-        if (!std::all_of(image.At(x, y), image.At(x, y) + 3, [](unsigned char c) { return c == 255; })) return false;
-    return true;
-  })) << "the client area is not white";
+  EXPECT_TRUE(WaitUntil([&] { return ClientAreaIsWhite(client.Capture(*window), bar); }))
+      << "the client area is not white";
 
   // The menu works: the manual's box opens, and Sair ends the program.
   client.Focus(*window);
@@ -161,13 +155,11 @@ TEST_P(WinePicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
   XvfbServer linuxServer(ServerWithScreen(1024, 768));
   TestDisplayClient linuxClient(linuxServer.Display());
   ProgramUnderTest linuxProgram(linuxServer.Display());
-  const auto linuxWindow = WaitForMainWindow(linuxClient, linuxProgram.Pid());
-  ASSERT_TRUE(linuxWindow) << linuxProgram.Stderr();
-  const Window linuxSurface = WaitForOpenGLSurface(linuxClient, *linuxWindow);
-  ASSERT_NE(linuxSurface, 0u);
-  linuxClient.Focus(*linuxWindow);
+  Window linuxWindow = 0, linuxSurface = 0;
+  ASSERT_TRUE(WaitForMainWindowAndSurface(linuxClient, linuxProgram, &linuxWindow, &linuxSurface));
+  linuxClient.Focus(linuxWindow);
   // Taken with the help menu open (see CaptureSettled); what it covers is left out.
-  auto linuxSettled = [&] { return CaptureSettled(linuxClient, *linuxWindow, linuxSurface); };
+  auto linuxSettled = [&] { return CaptureSettled(linuxClient, linuxWindow, linuxSurface); };
   constexpr long kSameUpToEdges = 60;
 
   EXPECT_LE(DifferingPixels(atRest, linuxSettled()), kSameUpToEdges) << "at rest";
@@ -241,20 +233,18 @@ TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuter
   XvfbServer linuxServer(ServerWithScreen(1024, 768));
   TestDisplayClient linuxClient(linuxServer.Display());
   ProgramUnderTest linuxProgram(linuxServer.Display());
-  const auto linuxWindow = WaitForMainWindow(linuxClient, linuxProgram.Pid());
-  ASSERT_TRUE(linuxWindow) << linuxProgram.Stderr();
-  const Window linuxSurface = WaitForOpenGLSurface(linuxClient, *linuxWindow);
-  ASSERT_NE(linuxSurface, 0u);
-  XResizeWindow(linuxClient.Native(), *linuxWindow, static_cast<unsigned>(outer.width),
+  Window linuxWindow = 0, linuxSurface = 0;
+  ASSERT_TRUE(WaitForMainWindowAndSurface(linuxClient, linuxProgram, &linuxWindow, &linuxSurface));
+  XResizeWindow(linuxClient.Native(), linuxWindow, static_cast<unsigned>(outer.width),
                 static_cast<unsigned>(outer.height));
   XSync(linuxClient.Native(), False);
   ASSERT_TRUE(WaitUntil([&] {
     const WindowGeometry g = linuxClient.Geometry(linuxSurface);
     return g.width == outer.width && g.height == outer.height - kMenuBarHeight;
   })) << "the Linux client area did not take the outer size " << outer.width << "x" << outer.height;
-  linuxClient.Focus(*linuxWindow);
+  linuxClient.Focus(linuxWindow);
   for (char key : std::string("yyx")) linuxClient.TypeKey(static_cast<KeySym>(key));
-  const Picture linuxPicture = CaptureSettled(linuxClient, *linuxWindow, linuxSurface);
+  const Picture linuxPicture = CaptureSettled(linuxClient, linuxWindow, linuxSurface);
 
   constexpr long kSameUpToEdges = 60;
   EXPECT_GT(NonWhitePixels(windowsPicture.image), 10000) << "no logo after the resize";
