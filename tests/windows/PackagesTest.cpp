@@ -10,6 +10,7 @@
 
 #include "tests/windows/PeResources.h"
 #include "tests/support/WinePrefix.h"
+#include "tests/support/WineProgram.h"
 #include "tests/windows/WindowsBuildTest.h"
 
 namespace {
@@ -83,10 +84,11 @@ TEST_P(WindowsPackages, InstallerIsAProgramOfTheSameArchitecture) {
 }
 
 TEST_P(WindowsPackages, InstallsSilentlyForAllUsersAndUninstallsLeavingNothing) {
+  if (Build().peMagic == "010b") {
+    const std::string cannotRun = Why32BitProgramsCannotRun();
+    if (!cannotRun.empty()) GTEST_SKIP() << cannotRun;
+  }
   const WinePrefix prefix;
-  if (Build().name == "win32" && !prefix.Runs32BitPrograms())
-    GTEST_SKIP() << "Wine cannot run 32-bit programs on this machine (it needs wine32 and a kernel that runs "
-                    "32-bit code)";
   const std::string folder = Build().programFiles + "\\Veirosa";
   const std::string program = folder + "\\bin\\veirosa.exe", uninstaller = folder + "\\Uninstall.exe";
   const std::string startMenu = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Veirosa";
