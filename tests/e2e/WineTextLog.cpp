@@ -66,12 +66,3 @@ std::vector<std::string> DrawnTexts(const std::string& wineLog) {
   }
   return texts;
 }
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (char c : text) {
-    if (c == '\r') lines.emplace_back();
-    else lines.back() += c;
-  }
-  return lines;
-}
