@@ -8,6 +8,7 @@
 
 #include <stdlib.h>
 
+#include "tests/windows/PeHeaders.h"
 #include "tests/windows/PeResources.h"
 #include "tests/support/WinePrefix.h"
 #include "tests/support/WineProgram.h"
@@ -15,12 +16,11 @@
 
 namespace {
 
-constexpr int kVersion = 16;
 constexpr int kHasIconLocation = 0x40;  // LinkFlags of a shortcut's header
 
 // The version resource identifies the program file even when packing has stripped it.
 std::vector<unsigned char> VersionResource(const std::string& program) {
-  const std::vector<PeResource> versions = ResourcesOfType(ListResources(program), kVersion);
+  const std::vector<PeResource> versions = ResourcesOfType(ListResources(program), ResourceType::kVersion);
   return versions.empty() ? std::vector<unsigned char>{} : RawResource(program, versions[0]);
 }
 
@@ -76,10 +76,9 @@ TEST_P(WindowsPackages, ZipHoldsTheProgramAlone) {
 }
 
 TEST_P(WindowsPackages, InstallerIsAProgramOfTheSameArchitecture) {
-  const CommandResult dump = RunCommand(Quoted(Tool(Build().objdump.c_str(), "binutils-mingw-w64")) + " -p " +
-                                        Quoted(Build().Installer()) + " 2>&1");
+  const CommandResult dump = PrivateHeaders(Build(), Build().Installer());
   ASSERT_EQ(dump.status, 0) << dump.output;
-  EXPECT_NE(dump.output.find("Magic\t\t\t" + Build().peMagic), std::string::npos)
+  EXPECT_EQ(HeaderField(dump.output, "Magic"), Build().peMagic)
       << "a 64-bit program needs a 64-bit installer, for Program Files and the registry's 64-bit view";
 }
 
