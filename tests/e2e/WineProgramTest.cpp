@@ -211,7 +211,6 @@ Picture LowerLeft(const Picture& picture, int width, int height) {
 }
 
 TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuterSize) {
-  if (!Kind().windows) GTEST_SKIP() << "compares a Windows build with the Linux program";
   constexpr int kWidth = 500, kHeight = 400;  // the Windows client area after the resize
   const int menuBar = client->Geometry(mainWindow).height - client->Geometry(surface).height;
   XResizeWindow(client->Native(), mainWindow, kWidth, static_cast<unsigned>(kHeight + menuBar));

@@ -52,7 +52,7 @@ TEST_P(WithoutGlx, ShowsTheErrorBoxFirstThenAWhiteWindowThatClosesWithCodeZero) 
 
   client.Focus(*box);
   client.TypeKey(XK_Return);
-  EXPECT_TRUE(WaitUntil([&] { return !client.IsShown(*box); })) << "Enter did not close the box";
+  EXPECT_TRUE(WaitUntilHidden(client, *box)) << "Enter did not close the box";
 
   const auto window = client.WaitForWindow(program.Pid(), kCaption);
   ASSERT_TRUE(window) << program.Stderr();

@@ -1,7 +1,6 @@
 #include "tests/support/WinePrefix.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
@@ -10,12 +9,6 @@
 namespace {
 
 std::string WineServer() { return Tool(VEIROSA_WINESERVER, "wine"); }
-
-std::string Lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 // Wine or a program that waits for input must not hold the test up for ever.
 constexpr const char* kTimeLimit = "timeout -k 10 180 ";

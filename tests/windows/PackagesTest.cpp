@@ -1,7 +1,5 @@
 // The Windows packages: the ZIP, and the installer run silently under Wine in a fresh
 // prefix, installed over itself and removed again.
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -44,10 +42,7 @@ std::string RegistryLinesNaming(const std::string& registry, const std::string& 
   std::string found;
   std::istringstream lines(registry);
   for (std::string line; std::getline(lines, line);) {
-    std::string lowered = line;
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lowered.find(word) != std::string::npos) found += line + "\n";
+    if (Lowered(line).find(word) != std::string::npos) found += line + "\n";
   }
   return found;
 }

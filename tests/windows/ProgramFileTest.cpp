@@ -1,7 +1,6 @@
 // The Windows program file itself: a GUI program of its architecture that needs nothing
 // but DLLs every Windows has, so that it runs from the ZIP as well as installed.
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <sstream>
 
@@ -24,9 +23,7 @@ std::vector<std::string> ImportedDlls(const std::string& headers) {
     const std::string label = "DLL Name: ";
     const size_t at = line.find(label);
     if (at == std::string::npos) continue;
-    std::string dll = line.substr(at + label.size());
-    std::transform(dll.begin(), dll.end(), dll.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    dlls.push_back(dll);
+    dlls.push_back(Lowered(line.substr(at + label.size())));
   }
   return dlls;
 }
