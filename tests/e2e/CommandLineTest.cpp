@@ -87,6 +87,7 @@ TEST_P(CommandLineAnswer, ComesOnItsStreamWithItsExitCode) {
     case Answer::Usage:
       EXPECT_EQ(FirstLine(outcome.out), c.firstLine);
       EXPECT_NE(outcome.out.find("--display NAME"), std::string::npos) << outcome.out;
+      ASSERT_FALSE(outcome.out.empty());
       EXPECT_EQ(outcome.out.back(), '\n');
       EXPECT_EQ(outcome.err, "");
       break;

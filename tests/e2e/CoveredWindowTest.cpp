@@ -54,12 +54,10 @@ TEST_P(CoveredWindow, IsPaintedAgainWhenUncoveredAndTakesNoKeysWhileABoxIsOpen) 
   XvfbServer server(ServerWithScreen(1024, 768));
   TestDisplayClient client(server.Display());
   ProgramUnderTest program(server.Display());
-  const auto main = WaitForMainWindow(client, program.Pid());
-  ASSERT_TRUE(main) << program.Stderr();
-  const Window surface = WaitForOpenGLSurface(client, *main);
-  ASSERT_NE(surface, 0u);
-  client.Focus(*main);
-  const Picture atRest = CaptureSettled(client, *main, surface);
+  Window main = 0, surface = 0;
+  ASSERT_TRUE(WaitForMainWindowAndSurface(client, program, &main, &surface));
+  client.Focus(main);
+  const Picture atRest = CaptureSettled(client, main, surface);
   ASSERT_GT(NonWhitePixels(atRest.image), 10000) << "no logo shown";
 
   std::optional<Window> box;
@@ -70,12 +68,12 @@ TEST_P(CoveredWindow, IsPaintedAgainWhenUncoveredAndTakesNoKeysWhileABoxIsOpen) 
     ASSERT_TRUE(box) << program.Stderr();
   }
 
-  CoveringWindow cover(client, *main);
+  CoveringWindow cover(client, main);
   const long area = static_cast<long>(atRest.image.width) * atRest.image.height;
   ASSERT_TRUE(WaitUntil([&] { return NonWhitePixels(client.Capture(surface)) == area; })) << "not covered";
   if (box) {
     // Typed at the main window, these must go nowhere while the box is open.
-    client.Focus(*main);
+    client.Focus(main);
     for (int i = 0; i < 6; ++i) client.TypeKey(XK_x);
   }
   cover.Unmap();
@@ -92,12 +90,12 @@ TEST_P(CoveredWindow, IsPaintedAgainWhenUncoveredAndTakesNoKeysWhileABoxIsOpen) 
     client.Focus(*box);
     client.TypeKey(XK_Return);
     ASSERT_TRUE(WaitUntilHidden(client, *box)) << "Enter did not close the box";
-    client.Focus(*main);
-    EXPECT_LE(DifferingPixels(CaptureSettled(client, *main, surface), atRest), kSame)
+    client.Focus(main);
+    EXPECT_LE(DifferingPixels(CaptureSettled(client, main, surface), atRest), kSame)
         << "keys typed while the box was open turned the logo";
   }
 
-  client.RequestClose(*main);
+  client.RequestClose(main);
   EXPECT_EQ(program.WaitForExit(std::chrono::seconds(30)), 0) << program.Stderr();
 }
 

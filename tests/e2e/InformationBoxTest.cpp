@@ -173,7 +173,7 @@ TEST_F(InformationBoxWindow, IsADialogOfTheMainWindowOfferingOnlyMoveAndClose) {
   EXPECT_FALSE(functions.allBit);
 
   Type(XK_Return);
-  EXPECT_TRUE(WaitUntil([&] { return !client->IsShown(*box); })) << "the box stayed open";
+  EXPECT_TRUE(WaitUntilHidden(*client, *box)) << "the box stayed open";
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpMenu, InformationBox, testing::ValuesIn(kBoxes),

@@ -16,11 +16,7 @@ constexpr long kDifferent = 2000;
 class InputAfterMenu : public testing::Test {
 protected:
   void SetUp() override {
-    const auto window = WaitForMainWindow(client, program.Pid());
-    ASSERT_TRUE(window) << program.Stderr();
-    main = *window;
-    surface = WaitForOpenGLSurface(client, main);
-    ASSERT_NE(surface, 0u);
+    ASSERT_TRUE(WaitForMainWindowAndSurface(client, program, &main, &surface));
     client.Focus(main);
     atRest = CaptureSettled(client, main, surface);
     ASSERT_GT(NonWhitePixels(atRest.image), 10000) << "no logo shown";

@@ -1,5 +1,8 @@
 #include "tests/e2e/ProgramKinds.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include "tests/support/WineProgram.h"
 #include "tests/support/WinePrefix.h"
 #include "tests/support/XvfbServer.h"
@@ -11,13 +14,25 @@ namespace {
 constexpr MenuStyle kWineMenus{19, 2, false};
 
 // Made once per test binary: wineboot takes about 20 s. Every program ends the prefix's
-// server when it ends, so the next one may use another display.
-const WinePrefix& SharedWinePrefix() {
-  static const std::unique_ptr<WinePrefix> prefix = [] {
-    XvfbServer bootDisplay;  // wineboot is quicker with a display
-    return std::make_unique<WinePrefix>(bootDisplay.Display());
+// server when it ends, so the next one may use another display. When wineboot fails, its
+// message is kept and every later start fails with it at once, instead of booting again.
+struct SharedPrefix {
+  std::unique_ptr<WinePrefix> prefix;
+  std::string failure;
+};
+
+const SharedPrefix& SharedWinePrefix() {
+  static const SharedPrefix shared = [] {
+    SharedPrefix made;
+    try {
+      XvfbServer bootDisplay;  // wineboot is quicker with a display
+      made.prefix = std::make_unique<WinePrefix>(bootDisplay.Display());
+    } catch (const std::exception& failed) {
+      made.failure = failed.what();
+    }
+    return made;
   }();
-  return *prefix;
+  return shared;
 }
 
 }  // namespace
@@ -42,5 +57,7 @@ std::string WhyCannotRun(const ProgramKind& kind) { return kind.windows ? WhyWin
 std::unique_ptr<ProgramUnderTest> StartProgram(const ProgramKind& kind, const std::string& display,
                                                const std::string& wineDebug) {
   if (!kind.windows) return std::make_unique<ProgramUnderTest>(display);
-  return std::make_unique<ProgramUnderTest>(display, WineLaunch(SharedWinePrefix(), *kind.windows, wineDebug));
+  const SharedPrefix& shared = SharedWinePrefix();
+  if (!shared.prefix) throw std::runtime_error(shared.failure);
+  return std::make_unique<ProgramUnderTest>(display, WineLaunch(*shared.prefix, *kind.windows, wineDebug));
 }

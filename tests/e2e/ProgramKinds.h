@@ -34,6 +34,7 @@ std::string WhyCannotRun(const ProgramKind& kind);
 
 // Starts the program on `display`. A Windows build runs in a Wine prefix the test binary
 // shares (made on first use, removed at exit), with Wine's debug channels `wineDebug`.
+// Throws with wineboot's message when that prefix could not be made.
 std::unique_ptr<ProgramUnderTest> StartProgram(const ProgramKind& kind, const std::string& display,
                                                const std::string& wineDebug = "-all");
 

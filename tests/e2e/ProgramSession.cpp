@@ -10,11 +10,7 @@ void ProgramSession::SetUp() {
   client = std::make_unique<TestDisplayClient>(server->Display());
   program = StartProgram(Kind(), server->Display(), WineDebug());
 
-  const auto window = WaitForMainWindow(*client, program->Pid());
-  ASSERT_TRUE(window) << program->Stderr();
-  mainWindow = *window;
-  surface = WaitForOpenGLSurface(*client, mainWindow);
-  ASSERT_NE(surface, 0u) << "no client area below the menu bar";
+  ASSERT_TRUE(WaitForMainWindowAndSurface(*client, *program, &mainWindow, &surface));
   client->Focus(mainWindow);
   // Focus events tell when the program lets go of the keyboard after a menu.
   XSelectInput(client->Native(), mainWindow, FocusChangeMask);

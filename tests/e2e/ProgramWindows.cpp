@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "tests/support/ProgramUnderTest.h"
-
 std::optional<Window> WaitForMainWindow(const TestDisplayClient& client, pid_t pid,
                                         std::chrono::milliseconds timeout) {
   return client.WaitForWindow(pid, kCaption, timeout);
@@ -27,6 +25,27 @@ Window WaitForOpenGLSurface(const TestDisplayClient& client, Window mainWindow, 
   Window surface = 0;
   WaitUntil([&] { return (surface = OpenGLSurfaceOf(client, mainWindow)) != 0; }, timeout);
   return surface;
+}
+
+testing::AssertionResult WaitForMainWindowAndSurface(const TestDisplayClient& client, const ProgramUnderTest& program,
+                                                     Window* mainWindow, Window* surface) {
+  const auto window = WaitForMainWindow(client, program.Pid());
+  if (!window) return testing::AssertionFailure() << "no main window; stderr: " << program.Stderr();
+  *mainWindow = *window;
+  *surface = WaitForOpenGLSurface(client, *window);
+  if (*surface == 0)
+    return testing::AssertionFailure() << "no client area below the menu bar; stderr: " << program.Stderr();
+  return testing::AssertionSuccess();
+}
+
+bool ClientAreaIsWhite(const RgbImage& image, int barHeight) {
+  if (image.width < kClientWidth || image.height < barHeight + kClientHeight) return false;
+  for (int y = barHeight; y < barHeight + kClientHeight; ++y)
+    for (int x = 0; x < kClientWidth; ++x) {
+      const unsigned char* pixel = image.At(x, y);
+      if (pixel[0] != 255 || pixel[1] != 255 || pixel[2] != 255) return false;
+    }
+  return true;
 }
 
 PixelRect RectIn(const TestDisplayClient& client, Window window, Window reference) {

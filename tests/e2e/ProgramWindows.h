@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+// gtest before Xlib, whose macros (None, Bool) clash with its names.
+#include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
 #include "tests/e2e/Picture.h"
 #include "tests/e2e/TestScreens.h"
+#include "tests/support/ProgramUnderTest.h"
 #include "tests/support/TestDisplayClient.h"
 
 // How the program's menus behave: the Linux program's by default.
@@ -38,6 +41,15 @@ Window OpenGLSurfaceOf(const TestDisplayClient& client, Window mainWindow);
 // it did not show within `timeout`.
 Window WaitForOpenGLSurface(const TestDisplayClient& client, Window mainWindow,
                             std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+// Waits for `program`'s main window, then for the OpenGL surface in it, and sets both;
+// fails saying which did not show, with the program's error output.
+testing::AssertionResult WaitForMainWindowAndSurface(const TestDisplayClient& client, const ProgramUnderTest& program,
+                                                     Window* mainWindow, Window* surface);
+
+// Whether the 600 x 480 client area below a menu bar of `barHeight` in the main window's
+// picture `image` is exactly white.
+bool ClientAreaIsWhite(const RgbImage& image, int barHeight = kMenuBarHeight);
 
 // Where `window` lies, in `reference`'s coordinates.
 PixelRect RectIn(const TestDisplayClient& client, Window window, Window reference);

@@ -3,52 +3,41 @@
 #include <cctype>
 #include <sstream>
 
-namespace {
+#include "tests/support/Utf16Text.h"
 
-void AppendUtf8(std::string& out, unsigned code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
+namespace {
 
 bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 // Wine quotes a wide string as L"..." with \r, \n, \t, \", \\ and other characters outside
 // printable ASCII as four hex digits after a backslash (some versions put an x before them).
 std::string Unquoted(const std::string& quoted, size_t& at) {
-  std::string text;
+  std::u16string text;
   while (at < quoted.size() && quoted[at] != '"') {
     const char c = quoted[at++];
     if (c != '\\' || at >= quoted.size()) {
-      text += c;
+      text += static_cast<char16_t>(static_cast<unsigned char>(c));
       continue;
     }
     const char escape = quoted[at++];
     switch (escape) {
-      case 'r': text += '\r'; break;
-      case 'n': text += '\n'; break;
-      case 't': text += '\t'; break;
+      case 'r': text += u'\r'; break;
+      case 'n': text += u'\n'; break;
+      case 't': text += u'\t'; break;
       default: {
         size_t digits = at - 1;
         if (escape == 'x' || escape == 'u') digits = at;
         if (digits + 4 <= quoted.size() && IsHex(quoted[digits]) && IsHex(quoted[digits + 1]) &&
             IsHex(quoted[digits + 2]) && IsHex(quoted[digits + 3])) {
-          AppendUtf8(text, static_cast<unsigned>(std::stoul(quoted.substr(digits, 4), nullptr, 16)));
+          text += static_cast<char16_t>(std::stoul(quoted.substr(digits, 4), nullptr, 16));
           at = digits + 4;
         } else {
-          text += escape;
+          text += static_cast<char16_t>(static_cast<unsigned char>(escape));
         }
       }
     }
   }
-  return text;
+  return Utf8FromUtf16(text);
 }
 
 }  // namespace
@@ -65,13 +54,4 @@ std::vector<std::string> DrawnTexts(const std::string& wineLog) {
     texts.push_back(Unquoted(line, at));
   }
   return texts;
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (char c : text) {
-    if (c == '\r') lines.emplace_back();
-    else lines.back() += c;
-  }
-  return lines;
 }

@@ -7,6 +7,3 @@
 
 // Every string DrawTextExW was given, decoded from Wine's quoting into UTF-8, in order.
 std::vector<std::string> DrawnTexts(const std::string& wineLog);
-
-// A text's lines: the program breaks them at a carriage return alone.
-std::vector<std::string> LinesOf(const std::string& text);

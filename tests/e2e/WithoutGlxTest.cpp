@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/TestScreens.h"
+#include "tests/e2e/ProgramWindows.h"
 #include "tests/support/ProgramUnderTest.h"
 #include "tests/support/TestDisplayClient.h"
 #include "tests/support/WindowManagerView.h"
@@ -24,16 +24,6 @@ struct Executable {
 };
 
 std::ostream& operator<<(std::ostream& out, const Executable& executable) { return out << executable.name; }
-
-bool ClientAreaIsWhite(const RgbImage& image) {
-  if (image.width < kClientWidth || image.height < kMenuBarHeight + kClientHeight) return false;
-  for (int y = kMenuBarHeight; y < kMenuBarHeight + kClientHeight; ++y)
-    for (int x = 0; x < kClientWidth; ++x) {
-      const unsigned char* pixel = image.At(x, y);
-      if (pixel[0] != 255 || pixel[1] != 255 || pixel[2] != 255) return false;
-    }
-  return true;
-}
 
 class WithoutGlx : public testing::TestWithParam<Executable> {};
 
@@ -62,7 +52,7 @@ TEST_P(WithoutGlx, ShowsTheErrorBoxFirstThenAWhiteWindowThatClosesWithCodeZero) 
 
   client.Focus(*box);
   client.TypeKey(XK_Return);
-  EXPECT_TRUE(WaitUntil([&] { return !client.IsShown(*box); })) << "Enter did not close the box";
+  EXPECT_TRUE(WaitUntilHidden(client, *box)) << "Enter did not close the box";
 
   const auto window = client.WaitForWindow(program.Pid(), kCaption);
   ASSERT_TRUE(window) << program.Stderr();

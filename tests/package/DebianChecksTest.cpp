@@ -2,7 +2,6 @@
 // program carries the hardening a Debian build gives it and none of the compiler's notes.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,19 +42,13 @@ struct ProgramMark {
   bool present;
 };
 void PrintTo(const ProgramMark& row, std::ostream* out) { *out << row.name; }
-class ProgramBinary : public testing::TestWithParam<ProgramMark> {
-protected:
-  static void SetUpTestSuite() { package_ = std::make_unique<ExtractedPackage>(PackagePath()); }
-  static void TearDownTestSuite() { package_.reset(); }
-  static std::unique_ptr<ExtractedPackage> package_;
-};
-std::unique_ptr<ExtractedPackage> ProgramBinary::package_;
+class ProgramBinary : public testing::TestWithParam<ProgramMark> {};
 
 TEST_P(ProgramBinary, ShowsTheMarksOfADebianBuild) {
   if (IsSanitizerBuild(PackagePath())) GTEST_SKIP() << kSanitizerBuild;
   const ProgramMark& mark = GetParam();
   const CommandResult readelf = RunCommand(std::string("readelf -W ") + mark.readelfOptions + " " +
-                                           Quoted(package_->File("usr/bin/veirosa")) + " 2>&1");
+                                           Quoted(UnpackedPackage().File("usr/bin/veirosa")) + " 2>&1");
   ASSERT_EQ(readelf.status, 0) << readelf.output;
   EXPECT_EQ(readelf.output.find(mark.mark) != std::string::npos, mark.present)
       << (mark.present ? "missing: " : "present: ") << mark.mark << "\n" << readelf.output;

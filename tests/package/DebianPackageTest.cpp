@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <sstream>
 
@@ -78,17 +77,9 @@ TEST(DebianPackage, InstallsTheProgramItsDesktopFilesIconsAndDocumentsAndNothing
   }
 }
 
-// The files of one unpacked copy of the package, shared by the tests below.
-class InstalledFiles : public testing::Test {
-protected:
-  static void SetUpTestSuite() { package_ = std::make_unique<ExtractedPackage>(PackagePath()); }
-  static void TearDownTestSuite() { package_.reset(); }
-  static std::unique_ptr<ExtractedPackage> package_;
-};
-std::unique_ptr<ExtractedPackage> InstalledFiles::package_;
-
-TEST_F(InstalledFiles, DesktopEntryStartsTheProgramUnderItsCaptionAndIcon) {
-  const std::string path = package_->File("usr/share/applications/io.github.veirosa.logo.desktop");
+// The files of the unpacked package.
+TEST(InstalledFiles, DesktopEntryStartsTheProgramUnderItsCaptionAndIcon) {
+  const std::string path = UnpackedPackage().File("usr/share/applications/io.github.veirosa.logo.desktop");
   std::map<std::string, std::string> keys;
   std::istringstream lines(ReadFileText(path));
   std::string group;
@@ -120,8 +111,8 @@ TEST_F(InstalledFiles, DesktopEntryStartsTheProgramUnderItsCaptionAndIcon) {
 
 // The copyright file in Debian's machine-readable form: the licence's terms are those of
 // the sources' LICENSE, written as continuation lines (" " in front, " ." for an empty line).
-TEST_F(InstalledFiles, CopyrightFileCarriesTheLicenceOfTheSources) {
-  const std::string copyright = ReadFileText(package_->File("usr/share/doc/veirosa/copyright"));
+TEST(InstalledFiles, CopyrightFileCarriesTheLicenceOfTheSources) {
+  const std::string copyright = ReadFileText(UnpackedPackage().File("usr/share/doc/veirosa/copyright"));
   const std::string licence = ReadFileText(std::string(VEIROSA_SOURCE_DIR) + "/LICENSE");
   ASSERT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u)
       << copyright;
@@ -145,10 +136,10 @@ TEST_F(InstalledFiles, CopyrightFileCarriesTheLicenceOfTheSources) {
   EXPECT_EQ(unfolded, licence.substr(holderEnd + 2));
 }
 
-TEST_F(InstalledFiles, ProgramCarriesItsVersionResource) {
-  const std::string dump = package_->File("version.txt");
+TEST(InstalledFiles, ProgramCarriesItsVersionResource) {
+  const std::string dump = UnpackedPackage().File("version.txt");
   const CommandResult objcopy = RunCommand("objcopy --dump-section veirosa_version=" + Quoted(dump) + " " +
-                                           Quoted(package_->File("usr/bin/veirosa")) + " /dev/null 2>&1");
+                                           Quoted(UnpackedPackage().File("usr/bin/veirosa")) + " /dev/null 2>&1");
   ASSERT_EQ(objcopy.status, 0) << objcopy.output;
 
   std::vector<std::string> entries;
@@ -182,8 +173,8 @@ TEST_F(InstalledFiles, ProgramCarriesItsVersionResource) {
   EXPECT_EQ(entries, expected);
 }
 
-TEST_F(InstalledFiles, ThemeIconIs32By32WithAtMost16ColoursAndAClearBackground) {
-  const RgbaImage icon = ReadPngRgba(package_->File("usr/share/icons/hicolor/32x32/apps/veirosa.png"));
+TEST(InstalledFiles, ThemeIconIs32By32WithAtMost16ColoursAndAClearBackground) {
+  const RgbaImage icon = ReadPngRgba(UnpackedPackage().File("usr/share/icons/hicolor/32x32/apps/veirosa.png"));
   ASSERT_EQ(icon.width, 32);
   ASSERT_EQ(icon.height, 32);
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "tests/package/PackageFiles.h"
@@ -18,52 +17,44 @@ bool SamePixel(const unsigned char* a, const unsigned char* b) {
   return a[3] == b[3] && (a[3] == 0 || (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]));
 }
 
-// One unpacked copy of the package and its 32 x 32 icon, the artwork the others come from.
-class ThemeIcons : public testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    package_ = std::make_unique<ExtractedPackage>(PackagePath());
-    artwork_ = ReadPngRgba(package_->File(IconPath(32)));
-  }
-  static void TearDownTestSuite() { package_.reset(); }
-  static std::unique_ptr<ExtractedPackage> package_;
-  static RgbaImage artwork_;
-};
-std::unique_ptr<ExtractedPackage> ThemeIcons::package_;
-RgbaImage ThemeIcons::artwork_;
+// The package's 32 x 32 icon, the artwork the others come from.
+const RgbaImage& Artwork() {
+  static const RgbaImage artwork = ReadPngRgba(UnpackedPackage().File(IconPath(32)));
+  return artwork;
+}
 
-class ThemeIconSize : public ThemeIcons, public testing::WithParamInterface<int> {};
+class ThemeIconSize : public testing::TestWithParam<int> {};
 
 TEST_P(ThemeIconSize, IsAPngOfItsDirectorysSize) {
   const int size = GetParam();
-  const RgbaImage icon = ReadPngRgba(package_->File(IconPath(size)));
+  const RgbaImage icon = ReadPngRgba(UnpackedPackage().File(IconPath(size)));
   EXPECT_EQ(icon.width, size) << IconPath(size);
   EXPECT_EQ(icon.height, size) << IconPath(size);
 }
 INSTANTIATE_TEST_SUITE_P(Hicolor, ThemeIconSize, testing::Values(32, 48, 64, 128, 256));
 
-class WholeMultipleIcon : public ThemeIcons, public testing::WithParamInterface<int> {};
+class WholeMultipleIcon : public testing::TestWithParam<int> {};
 
 TEST_P(WholeMultipleIcon, RepeatsEveryArtworkPixelAsASquareBlock) {
   const int size = GetParam();
-  ASSERT_EQ(artwork_.width, 32);
-  const RgbaImage icon = ReadPngRgba(package_->File(IconPath(size)));
+  ASSERT_EQ(Artwork().width, 32);
+  const RgbaImage icon = ReadPngRgba(UnpackedPackage().File(IconPath(size)));
   ASSERT_EQ(icon.width, size);
   ASSERT_EQ(icon.height, size);
   const int factor = size / 32;
   int differing = 0;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)
-      if (!SamePixel(icon.At(x, y), artwork_.At(x / factor, y / factor))) ++differing;
+      if (!SamePixel(icon.At(x, y), Artwork().At(x / factor, y / factor))) ++differing;
   EXPECT_EQ(differing, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Hicolor, WholeMultipleIcon, testing::Values(64, 128, 256));
 
 // At 1.5 times, two of every three rows and columns lie on one artwork pixel and show it
 // unchanged; the third is shared by two and may only blend them, never invent a colour.
-TEST_F(ThemeIcons, IconOf48ShowsTheArtworkAndBlendsOnlyWhereTwoPixelsMeet) {
-  ASSERT_EQ(artwork_.width, 32);
-  const RgbaImage icon = ReadPngRgba(package_->File(IconPath(48)));
+TEST(ThemeIcons, IconOf48ShowsTheArtworkAndBlendsOnlyWhereTwoPixelsMeet) {
+  ASSERT_EQ(Artwork().width, 32);
+  const RgbaImage icon = ReadPngRgba(UnpackedPackage().File(IconPath(48)));
   ASSERT_EQ(icon.width, 48);
   ASSERT_EQ(icon.height, 48);
   // The artwork pixels under output pixel p along one axis: one, or two for the middle of three.
@@ -77,7 +68,7 @@ TEST_F(ThemeIcons, IconOf48ShowsTheArtworkAndBlendsOnlyWhereTwoPixelsMeet) {
       const auto [y0, y1] = sources(y);
       const unsigned char* pixel = icon.At(x, y);
       if (x0 == x1 && y0 == y1) {
-        EXPECT_TRUE(SamePixel(pixel, artwork_.At(x0, y0))) << "at " << x << "," << y;
+        EXPECT_TRUE(SamePixel(pixel, Artwork().At(x0, y0))) << "at " << x << "," << y;
         ++unchanged;
         continue;
       }
@@ -85,7 +76,7 @@ TEST_F(ThemeIcons, IconOf48ShowsTheArtworkAndBlendsOnlyWhereTwoPixelsMeet) {
         int low = 255, high = 0;
         for (const int sy : {y0, y1})
           for (const int sx : {x0, x1}) {
-            const unsigned char* source = artwork_.At(sx, sy);
+            const unsigned char* source = Artwork().At(sx, sy);
             if (channel < 3 && source[3] == 0) continue;  // a clear pixel lends no colour
             low = std::min<int>(low, source[channel]);
             high = std::max<int>(high, source[channel]);
@@ -99,19 +90,19 @@ TEST_F(ThemeIcons, IconOf48ShowsTheArtworkAndBlendsOnlyWhereTwoPixelsMeet) {
 
 // The scalable icon drawn at the artwork's size, and at eight times it, is the PNG icon of
 // that size pixel for pixel.
-class ScalableIcon : public ThemeIcons, public testing::WithParamInterface<int> {};
+class ScalableIcon : public testing::TestWithParam<int> {};
 
 TEST_P(ScalableIcon, RendersAsThePngIconOfTheSameSize) {
   if (!HaveProgram("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
   const int size = GetParam();
-  const std::string rendered = package_->File("rendered-" + std::to_string(size) + ".png");
+  const std::string rendered = UnpackedPackage().File("rendered-" + std::to_string(size) + ".png");
   const CommandResult render =
       RunCommand("rsvg-convert -w " + std::to_string(size) + " -h " + std::to_string(size) + " -o " +
-                 Quoted(rendered) + " " + Quoted(package_->File("usr/share/icons/hicolor/scalable/apps/veirosa.svg")) +
+                 Quoted(rendered) + " " + Quoted(UnpackedPackage().File("usr/share/icons/hicolor/scalable/apps/veirosa.svg")) +
                  " 2>&1");
   ASSERT_EQ(render.status, 0) << render.output;
   const RgbaImage drawn = ReadPngRgba(rendered);
-  const RgbaImage icon = ReadPngRgba(package_->File(IconPath(size)));
+  const RgbaImage icon = ReadPngRgba(UnpackedPackage().File(IconPath(size)));
   ASSERT_EQ(drawn.width, size);
   ASSERT_EQ(icon.width, size);
   int differing = 0;

@@ -81,6 +81,11 @@ ExtractedPackage::~ExtractedPackage() {
   std::filesystem::remove_all(root_, ignored);
 }
 
+const ExtractedPackage& UnpackedPackage() {
+  static const ExtractedPackage package(PackagePath());
+  return package;
+}
+
 std::string ReadFileText(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;

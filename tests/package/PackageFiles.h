@@ -39,6 +39,10 @@ private:
   std::string root_;
 };
 
+// One unpacked copy of the package for the whole test binary, made on first use and
+// removed at exit.
+const ExtractedPackage& UnpackedPackage();
+
 std::string ReadFileText(const std::string& path);
 
 struct RgbaImage {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -22,14 +21,6 @@ std::string Captured(const std::string& text, const std::string& pattern) {
   return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : std::string();
 }
 
-class SoftwareCentreFiles : public testing::Test {
-protected:
-  static void SetUpTestSuite() { package_ = std::make_unique<ExtractedPackage>(PackagePath()); }
-  static void TearDownTestSuite() { package_.reset(); }
-  static std::unique_ptr<ExtractedPackage> package_;
-};
-std::unique_ptr<ExtractedPackage> SoftwareCentreFiles::package_;
-
 // appstreamcli on the metadata file alone, and on the whole installed tree, where it also
 // looks up the desktop entry the metadata launches.
 struct Validation {
@@ -38,12 +29,12 @@ struct Validation {
   std::string installedPath;  // in the unpacked package
 };
 void PrintTo(const Validation& row, std::ostream* out) { *out << row.name; }
-class AppStreamValidation : public SoftwareCentreFiles, public testing::WithParamInterface<Validation> {};
+class AppStreamValidation : public testing::TestWithParam<Validation> {};
 
 TEST_P(AppStreamValidation, FindsNothingEvenWhenPedantic) {
   if (!HaveProgram("appstreamcli")) GTEST_SKIP() << "appstreamcli is not installed (Debian package appstream)";
   const CommandResult run = RunCommand(std::string("appstreamcli ") + GetParam().command +
-                                       " --pedantic --no-net " + Quoted(package_->File(GetParam().installedPath)) +
+                                       " --pedantic --no-net " + Quoted(UnpackedPackage().File(GetParam().installedPath)) +
                                        " 2>&1");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(FindingLines(run.output), std::vector<std::string>()) << run.output;
@@ -53,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Validation{"Metadata", "validate", kMetainfo}, Validation{"InstalledTree", "validate-tree", ""}),
     [](const testing::TestParamInfo<Validation>& row) { return std::string(row.param.name); });
 
-TEST_F(SoftwareCentreFiles, MetadataNamesTheDesktopEntryItLaunchesAndRepeatsItsTexts) {
-  const std::string metainfo = ReadFileText(package_->File(kMetainfo));
-  const std::string entry = ReadFileText(package_->File(kDesktopEntry));
+TEST(SoftwareCentreFiles, MetadataNamesTheDesktopEntryItLaunchesAndRepeatsItsTexts) {
+  const std::string metainfo = ReadFileText(UnpackedPackage().File(kMetainfo));
+  const std::string entry = ReadFileText(UnpackedPackage().File(kDesktopEntry));
   ASSERT_FALSE(metainfo.empty()) << kMetainfo;
   ASSERT_FALSE(entry.empty()) << kDesktopEntry;
 
@@ -71,8 +62,8 @@ TEST_F(SoftwareCentreFiles, MetadataNamesTheDesktopEntryItLaunchesAndRepeatsItsT
 }
 
 // The screenshot's address names the release's tag and a picture that is in the sources.
-TEST_F(SoftwareCentreFiles, ScreenshotIsAPictureOfTheReleasedSources) {
-  const std::string metainfo = ReadFileText(package_->File(kMetainfo));
+TEST(SoftwareCentreFiles, ScreenshotIsAPictureOfTheReleasedSources) {
+  const std::string metainfo = ReadFileText(UnpackedPackage().File(kMetainfo));
   const std::string url = Captured(metainfo, "<image[^>]*>([^<]*)</image>");
   const std::string tag = "/v1.2.0.0/";
   const size_t at = url.find(tag);

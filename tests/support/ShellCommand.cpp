@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include <stdio.h>
 #include <sys/wait.h>
 
 CommandResult RunCommand(const std::string& command) {

@@ -1,11 +1,11 @@
 #include "tests/support/WindowsBuilds.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-
 
 std::string WindowsBuild::Folder() const { return std::string(VEIROSA_WINDOWS_ARTIFACTS_DIR) + "/build-" + name; }
 std::string WindowsBuild::Program() const { return Folder() + "/app/veirosa.exe"; }
@@ -39,6 +39,12 @@ std::string Tool(const char* found, const char* package) {
     throw std::runtime_error(std::string("a tool of the Debian package ") + package +
                              " is missing; install it and configure again");
   return path;
+}
+
+std::string Lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
 }
 
 std::vector<unsigned char> ReadFileBytes(const std::string& path) {

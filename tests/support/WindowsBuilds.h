@@ -34,5 +34,9 @@ std::string MissingFiles(const WindowsBuild& build);
 // A tool found when this build was configured, or a message that names its package.
 std::string Tool(const char* found, const char* package);
 
+// `text` with its ASCII letters in lower case: Windows compares file, DLL and registry
+// names so.
+std::string Lowered(std::string text);
+
 std::vector<unsigned char> ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);

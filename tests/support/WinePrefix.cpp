@@ -1,7 +1,6 @@
 #include "tests/support/WinePrefix.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
@@ -9,25 +8,20 @@
 
 namespace {
 
-std::string Wine() { return Tool(VEIROSA_WINE64, "wine64"); }
 std::string WineServer() { return Tool(VEIROSA_WINESERVER, "wine"); }
-
-std::string Lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 // Wine or a program that waits for input must not hold the test up for ever.
 constexpr const char* kTimeLimit = "timeout -k 10 180 ";
 
 }  // namespace
 
+std::string Wine64() { return Tool(VEIROSA_WINE64, "wine64"); }
+
 WinePrefix::WinePrefix(const std::string& display) {
   std::string folder = (std::filesystem::temp_directory_path() / "veirosa-wine-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create a temporary folder for a Wine prefix");
   folder_ = folder;
-  const CommandResult boot = RunCommand(Environment(display) + kTimeLimit + Quoted(Wine()) + " wineboot -i 2>&1");
+  const CommandResult boot = RunCommand(Environment(display) + kTimeLimit + Quoted(Wine64()) + " wineboot -i 2>&1");
   WaitForServer();
   if (boot.status != 0 || !FileExists(folder_ + "/system.reg"))
     throw std::runtime_error("wineboot could not make a prefix in " + folder_ + ":\n" + boot.output);
@@ -42,8 +36,10 @@ WinePrefix::~WinePrefix() {
 std::vector<std::string> WinePrefix::Variables() const {
   // No offer to install .NET or a browser engine. Wine would copy Start-menu shortcuts into
   // the Linux desktop's menus in the user's home: that is switched off, and the desktop
-  // folders point into the prefix's folder anyway.
+  // folders point into the prefix's folder anyway. Programs that start others (installers,
+  // uninstallers) start them with the same loader.
   return {"WINEPREFIX=" + folder_,
+          "WINELOADER=" + Wine64(),
           "XDG_DATA_HOME=" + folder_ + "/xdg-data",
           "XDG_CONFIG_HOME=" + folder_ + "/xdg-config",
           "XDG_CACHE_HOME=" + folder_ + "/xdg-cache",
@@ -69,13 +65,9 @@ void WinePrefix::WaitForServer() const {
 
 CommandResult WinePrefix::Run(const std::string& program, const std::string& arguments) const {
   CommandResult result =
-      RunCommand(Environment() + kTimeLimit + Quoted(Wine()) + " " + Quoted(program) + " " + arguments + " 2>&1");
+      RunCommand(Environment() + kTimeLimit + Quoted(Wine64()) + " " + Quoted(program) + " " + arguments + " 2>&1");
   WaitForServer();
   return result;
-}
-
-bool WinePrefix::Runs32BitPrograms() const {
-  return Run("C:\\windows\\syswow64\\cmd.exe", "/c exit 7").status == 7;
 }
 
 std::string WinePrefix::LinuxPath(const std::string& windowsPath) const {

@@ -9,6 +9,10 @@
 
 #include "tests/support/WindowsBuilds.h"
 
+// Wine's 64-bit loader, which hands a 32-bit program to the 32-bit one; throws, naming the
+// package, when it is missing.
+std::string Wine64();
+
 class WinePrefix {
  public:
   // Throws with wineboot's output when the prefix cannot be made. wineboot runs without a
@@ -21,11 +25,9 @@ class WinePrefix {
   // Runs a Windows program (a path in the prefix, like C:\..., or one of Linux) with its
   // arguments, then waits for every process of the prefix to end.
   CommandResult Run(const std::string& program, const std::string& arguments) const;
-  // Whether this prefix runs 32-bit programs: Wine needs its 32-bit half and the kernel
-  // 32-bit support for that.
-  bool Runs32BitPrograms() const;
 
-  // The variables Wine runs with in this prefix (NAME=VALUE), DISPLAY and WINEDEBUG aside.
+  // The variables Wine runs with in this prefix (NAME=VALUE), DISPLAY and WINEDEBUG aside:
+  // the same for installers and programs.
   std::vector<std::string> Variables() const;
   // Ends the prefix's server and every Windows process in it, and waits until it has gone.
   // A server keeps the display it first saw: the next program on another display needs this.

@@ -2,20 +2,16 @@
 
 #include <filesystem>
 
-namespace {
-
-std::string Wine64() { return Tool(VEIROSA_WINE64, "wine64"); }
-
-// Debian's `wine` picks the 32-bit loader; a kernel without 32-bit support refuses it.
 std::string Why32BitProgramsCannotRun() {
-  const std::string loader = (std::filesystem::path(Wine64()).parent_path() / "wine").string();
-  const CommandResult probe = RunCommand(Quoted(loader) + " --version 2>&1");
-  if (probe.status == 0) return "";
-  return "32-bit programs cannot run here: " + loader + " --version failed (" + probe.output +
-         "); the kernel may lack 32-bit support";
+  static const std::string reason = [] {
+    const std::string loader = (std::filesystem::path(Wine64()).parent_path() / "wine").string();
+    const CommandResult probe = RunCommand(Quoted(loader) + " --version 2>&1");
+    if (probe.status == 0) return std::string();
+    return "32-bit programs cannot run here: " + loader + " --version failed (" + probe.output +
+           "); the kernel may lack 32-bit support";
+  }();
+  return reason;
 }
-
-}  // namespace
 
 std::string WhyWineCannotRun(const WindowsBuild& build) {
   if (!FileExists(build.Program())) return build.Program() + " is missing: build it with scripts/build-windows";
@@ -24,11 +20,7 @@ std::string WhyWineCannotRun(const WindowsBuild& build) {
   } catch (const std::exception& missing) {
     return missing.what();
   }
-  if (build.peMagic == "010b") {
-    static const std::string reason = Why32BitProgramsCannotRun();
-    return reason;
-  }
-  return "";
+  return build.peMagic == "010b" ? Why32BitProgramsCannotRun() : "";
 }
 
 LaunchCommand WineLaunch(const WinePrefix& prefix, const WindowsBuild& build, const std::string& debug) {
@@ -36,7 +28,6 @@ LaunchCommand WineLaunch(const WinePrefix& prefix, const WindowsBuild& build, co
   command.program = Wine64();
   command.arguments = {build.Program()};
   command.environment = prefix.Variables();
-  command.environment.push_back("WINELOADER=" + Wine64());
   command.environment.push_back("WINEDEBUG=" + debug);
   command.afterEnd = [&prefix] { prefix.EndServer(); };
   return command;

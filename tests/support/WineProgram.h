@@ -11,6 +11,10 @@
 // no 32-bit programs), or "".
 std::string WhyWineCannotRun(const WindowsBuild& build);
 
+// Why 32-bit Windows programs cannot run here (Debian's `wine` picks the 32-bit loader, and a
+// kernel without 32-bit support refuses it), or "". Asked once.
+std::string Why32BitProgramsCannotRun();
+
 // Starts `build`'s program with Wine's 64-bit loader (which hands a 32-bit program to the
 // 32-bit one), with Wine's debug channels `debug` (WINEDEBUG), and ends the prefix's
 // server once the program has ended.

@@ -1,25 +1,24 @@
 // The Windows packages: the ZIP, and the installer run silently under Wine in a fresh
 // prefix, installed over itself and removed again.
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
 #include <stdlib.h>
 
+#include "tests/windows/PeHeaders.h"
 #include "tests/windows/PeResources.h"
 #include "tests/support/WinePrefix.h"
+#include "tests/support/WineProgram.h"
 #include "tests/windows/WindowsBuildTest.h"
 
 namespace {
 
-constexpr int kVersion = 16;
 constexpr int kHasIconLocation = 0x40;  // LinkFlags of a shortcut's header
 
 // The version resource identifies the program file even when packing has stripped it.
 std::vector<unsigned char> VersionResource(const std::string& program) {
-  const std::vector<PeResource> versions = ResourcesOfType(ListResources(program), kVersion);
+  const std::vector<PeResource> versions = ResourcesOfType(ListResources(program), ResourceType::kVersion);
   return versions.empty() ? std::vector<unsigned char>{} : RawResource(program, versions[0]);
 }
 
@@ -43,10 +42,7 @@ std::string RegistryLinesNaming(const std::string& registry, const std::string& 
   std::string found;
   std::istringstream lines(registry);
   for (std::string line; std::getline(lines, line);) {
-    std::string lowered = line;
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lowered.find(word) != std::string::npos) found += line + "\n";
+    if (Lowered(line).find(word) != std::string::npos) found += line + "\n";
   }
   return found;
 }
@@ -75,18 +71,18 @@ TEST_P(WindowsPackages, ZipHoldsTheProgramAlone) {
 }
 
 TEST_P(WindowsPackages, InstallerIsAProgramOfTheSameArchitecture) {
-  const CommandResult dump = RunCommand(Quoted(Tool(Build().objdump.c_str(), "binutils-mingw-w64")) + " -p " +
-                                        Quoted(Build().Installer()) + " 2>&1");
+  const CommandResult dump = PrivateHeaders(Build(), Build().Installer());
   ASSERT_EQ(dump.status, 0) << dump.output;
-  EXPECT_NE(dump.output.find("Magic\t\t\t" + Build().peMagic), std::string::npos)
+  EXPECT_EQ(HeaderField(dump.output, "Magic"), Build().peMagic)
       << "a 64-bit program needs a 64-bit installer, for Program Files and the registry's 64-bit view";
 }
 
 TEST_P(WindowsPackages, InstallsSilentlyForAllUsersAndUninstallsLeavingNothing) {
+  if (Build().peMagic == "010b") {
+    const std::string cannotRun = Why32BitProgramsCannotRun();
+    if (!cannotRun.empty()) GTEST_SKIP() << cannotRun;
+  }
   const WinePrefix prefix;
-  if (Build().name == "win32" && !prefix.Runs32BitPrograms())
-    GTEST_SKIP() << "Wine cannot run 32-bit programs on this machine (it needs wine32 and a kernel that runs "
-                    "32-bit code)";
   const std::string folder = Build().programFiles + "\\Veirosa";
   const std::string program = folder + "\\bin\\veirosa.exe", uninstaller = folder + "\\Uninstall.exe";
   const std::string startMenu = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Veirosa";

@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
+// The numbered resource types the program carries (RT_ICON, RT_GROUP_ICON, RT_VERSION,
+// RT_MANIFEST).
+namespace ResourceType {
+constexpr int kIcon = 3, kGroupIcon = 14, kVersion = 16, kManifest = 24;
+}
+
 struct PeResource {
-  int type = -1;  // RT_ICON 3, RT_GROUP_ICON 14, RT_VERSION 16, RT_MANIFEST 24; -1 for a named type
+  int type = -1;  // a ResourceType; -1 for a named type
   std::string name;
   int language = -1;
 };

@@ -1,18 +1,17 @@
 // The Windows program file itself: a GUI program of its architecture that needs nothing
 // but DLLs every Windows has, so that it runs from the ZIP as well as installed.
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <sstream>
 
+#include "tests/windows/PeHeaders.h"
 #include "tests/windows/WindowsBuildTest.h"
 
 namespace {
 
 // `objdump -p` of the program, or a failure.
-std::string PrivateHeaders(const WindowsBuild& build) {
-  const CommandResult dump = RunCommand(Quoted(Tool(build.objdump.c_str(), "binutils-mingw-w64")) + " -p " +
-                                        Quoted(build.Program()) + " 2>&1");
+std::string ProgramHeaders(const WindowsBuild& build) {
+  const CommandResult dump = PrivateHeaders(build, build.Program());
   EXPECT_EQ(dump.status, 0) << dump.output;
   return dump.output;
 }
@@ -24,30 +23,15 @@ std::vector<std::string> ImportedDlls(const std::string& headers) {
     const std::string label = "DLL Name: ";
     const size_t at = line.find(label);
     if (at == std::string::npos) continue;
-    std::string dll = line.substr(at + label.size());
-    std::transform(dll.begin(), dll.end(), dll.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    dlls.push_back(dll);
+    dlls.push_back(Lowered(line.substr(at + label.size())));
   }
   return dlls;
-}
-
-// The value after `field` on its line of `objdump -p`, up to the first blank.
-std::string HeaderField(const std::string& headers, const std::string& field) {
-  std::istringstream lines(headers);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(field, 0) != 0) continue;
-    std::istringstream words(line.substr(field.size()));
-    std::string value;
-    words >> value;
-    return value;
-  }
-  return "";
 }
 
 using WindowsProgramFile = WindowsBuildTest;
 
 TEST_P(WindowsProgramFile, IsAGuiProgramOfItsArchitecture) {
-  const std::string headers = PrivateHeaders(Build());
+  const std::string headers = ProgramHeaders(Build());
   EXPECT_EQ(HeaderField(headers, "Magic"), Build().peMagic);
   EXPECT_EQ(HeaderField(headers, "Subsystem"), "00000002") << "not the Windows GUI subsystem";
 }
@@ -59,7 +43,7 @@ TEST_P(WindowsProgramFile, ImportsOnlySystemDlls) {
       "kernel32.dll", "user32.dll",  "gdi32.dll",   "opengl32.dll", "glu32.dll", "msvcrt.dll",
       "comctl32.dll", "comdlg32.dll", "advapi32.dll", "shell32.dll", "ole32.dll", "shcore.dll",
       "uxtheme.dll",  "dwmapi.dll",   "winmm.dll",    "version.dll"};
-  const std::vector<std::string> dlls = ImportedDlls(PrivateHeaders(Build()));
+  const std::vector<std::string> dlls = ImportedDlls(ProgramHeaders(Build()));
   ASSERT_FALSE(dlls.empty()) << "no imports found in " << Build().Program();
   for (const std::string& dll : dlls) EXPECT_TRUE(system.count(dll)) << dll << " is not part of Windows";
   for (const char* needed : {"kernel32.dll", "opengl32.dll"})

@@ -11,15 +11,14 @@
 
 namespace {
 
-constexpr int kIcon = 3, kGroupIcon = 14, kVersion = 16, kManifest = 24;
 constexpr int kPortugueseBrazil = 0x0416;
 
 using WindowsResources = WindowsBuildTest;
 
 TEST_P(WindowsResources, OneIconNamedMainiconHoldsTheArtworkIn16ColoursWithItsMask) {
   const std::vector<PeResource> resources = ListResources(Build().Program());
-  const std::vector<PeResource> groups = ResourcesOfType(resources, kGroupIcon);
-  const std::vector<PeResource> icons = ResourcesOfType(resources, kIcon);
+  const std::vector<PeResource> groups = ResourcesOfType(resources, ResourceType::kGroupIcon);
+  const std::vector<PeResource> icons = ResourcesOfType(resources, ResourceType::kIcon);
   ASSERT_EQ(groups.size(), 1u) << "icon groups in " << Build().Program();
   ASSERT_EQ(icons.size(), 1u);
   EXPECT_EQ(groups[0].name, "MAINICON");
@@ -65,13 +64,14 @@ TEST_P(WindowsResources, OneIconNamedMainiconHoldsTheArtworkIn16ColoursWithItsMa
 
 TEST_P(WindowsResources, IcoutilsReadsTheIconAs32By32With16Colours) {
   const std::string icotool = Tool(VEIROSA_ICOTOOL, "icoutils"), wrestool = Tool(VEIROSA_WRESTOOL, "icoutils");
-  const CommandResult listing = RunCommand(wrestool + " -x --type=14 " + Quoted(Build().Program()) + " | " + icotool +
-                                           " -l - 2>&1");
+  const CommandResult listing = RunCommand(wrestool + " -x --type=" + std::to_string(ResourceType::kGroupIcon) + " " +
+                                           Quoted(Build().Program()) + " | " + icotool + " -l - 2>&1");
   EXPECT_EQ(listing.output, "--icon --index=1 --width=32 --height=32 --bit-depth=4 --palette-size=16\n");
 }
 
 TEST_P(WindowsResources, VersionInformationInPortugueseWithTheTenStandardStrings) {
-  const std::vector<PeResource> versions = ResourcesOfType(ListResources(Build().Program()), kVersion);
+  const std::vector<PeResource> versions =
+      ResourcesOfType(ListResources(Build().Program()), ResourceType::kVersion);
   ASSERT_EQ(versions.size(), 1u) << "version resources in " << Build().Program();
   EXPECT_EQ(versions[0].name, "1");
   EXPECT_EQ(versions[0].language, kPortugueseBrazil);
@@ -106,7 +106,8 @@ TEST_P(WindowsResources, VersionInformationInPortugueseWithTheTenStandardStrings
 }
 
 TEST_P(WindowsResources, ManifestAsksForCommonControls6NoElevationAndPerMonitorDpi) {
-  const std::vector<PeResource> manifests = ResourcesOfType(ListResources(Build().Program()), kManifest);
+  const std::vector<PeResource> manifests =
+      ResourcesOfType(ListResources(Build().Program()), ResourceType::kManifest);
   ASSERT_EQ(manifests.size(), 1u) << "manifests in " << Build().Program();
   EXPECT_EQ(manifests[0].name, "1");  // read by the loader when the process starts
   const std::vector<unsigned char> bytes = RawResource(Build().Program(), manifests[0]);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/support/Utf16Text.h"
+
 namespace {
 
 // One node of the tree: wLength, wValueLength, wType, the key, the value, the children;
@@ -29,7 +31,7 @@ class Reader {
     std::size_t at = start + 6;
     for (; at + 2 <= end && Word(at) != 0; at += 2) key += static_cast<char16_t>(Word(at));
     if (at + 2 > end) return Fail("a key has no end");
-    node.key = Utf8(key);
+    node.key = Utf8FromUtf16(key);
     at = Aligned(at + 2);
 
     // Text values count 16-bit characters, binary ones bytes.
@@ -55,32 +57,7 @@ class Reader {
       if (c == 0) break;
       text += c;
     }
-    return Utf8(text);
-  }
-
-  static std::string Utf8(const std::u16string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      std::uint32_t c = text[i];
-      if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
-        c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<std::uint32_t>(text[++i]) - 0xDC00);
-      if (c < 0x80) {
-        out += static_cast<char>(c);
-      } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      }
-    }
-    return out;
+    return Utf8FromUtf16(text);
   }
 
  private:
