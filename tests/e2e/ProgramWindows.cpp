@@ -1,6 +1,7 @@
 #include "tests/e2e/ProgramWindows.h"
 
 #include <algorithm>
+#include <sstream>
 
 std::optional<Window> WaitForMainWindow(const TestDisplayClient& client, pid_t pid,
                                         std::chrono::milliseconds timeout) {
@@ -27,15 +28,32 @@ Window WaitForOpenGLSurface(const TestDisplayClient& client, Window mainWindow, 
   return surface;
 }
 
-testing::AssertionResult WaitForMainWindowAndSurface(const TestDisplayClient& client, const ProgramUnderTest& program,
-                                                     Window* mainWindow, Window* surface) {
-  const auto window = WaitForMainWindow(client, program.Pid());
-  if (!window) return testing::AssertionFailure() << "no main window; stderr: " << program.Stderr();
+testing::AssertionResult WaitForMainWindowAndSurface(const TestDisplayClient& client, ProgramUnderTest& program,
+                                                     Window* mainWindow, Window* surface,
+                                                     std::chrono::milliseconds timeout) {
+  const auto failure = [&](const char* what) {
+    const std::optional<int> exit = program.WaitForExit(std::chrono::milliseconds(0));
+    return testing::AssertionFailure() << what << "; the program "
+                                       << (exit ? "ended with " + std::to_string(*exit) : std::string("still runs"))
+                                       << "; windows on the display:\n"
+                                       << DescribeTopLevels(client) << "stderr: " << program.Stderr();
+  };
+  const auto window = WaitForMainWindow(client, program.Pid(), timeout);
+  if (!window) return failure("no main window");
   *mainWindow = *window;
-  *surface = WaitForOpenGLSurface(client, *window);
-  if (*surface == 0)
-    return testing::AssertionFailure() << "no client area below the menu bar; stderr: " << program.Stderr();
+  *surface = WaitForOpenGLSurface(client, *window, timeout);
+  if (*surface == 0) return failure("no client area below the menu bar");
   return testing::AssertionSuccess();
+}
+
+std::string DescribeTopLevels(const TestDisplayClient& client) {
+  std::ostringstream lines;
+  for (Window window : client.TopLevels()) {
+    const std::optional<pid_t> pid = client.WindowPid(window);
+    lines << "  0x" << std::hex << window << std::dec << " pid " << (pid ? std::to_string(*pid) : "?") << " \""
+          << client.WindowName(window) << "\" " << (client.IsShown(window) ? "shown" : "hidden") << "\n";
+  }
+  return lines.tellp() > 0 ? lines.str() : "  none\n";
 }
 
 bool ClientAreaIsWhite(const RgbImage& image, int barHeight) {

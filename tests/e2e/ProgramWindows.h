@@ -43,9 +43,16 @@ Window WaitForOpenGLSurface(const TestDisplayClient& client, Window mainWindow,
                             std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 // Waits for `program`'s main window, then for the OpenGL surface in it, and sets both;
-// fails saying which did not show, with the program's error output.
-testing::AssertionResult WaitForMainWindowAndSurface(const TestDisplayClient& client, const ProgramUnderTest& program,
-                                                     Window* mainWindow, Window* surface);
+// fails saying which did not show, whether the program still runs, the windows that were
+// on the display and the program's error output. The wait is long because it costs nothing
+// when the window shows: a Windows build's first start in a prefix also starts Wine's own
+// services, which on a loaded machine has taken longer than 30 s.
+testing::AssertionResult WaitForMainWindowAndSurface(const TestDisplayClient& client, ProgramUnderTest& program,
+                                                     Window* mainWindow, Window* surface,
+                                                     std::chrono::milliseconds timeout = std::chrono::seconds(90));
+
+// One line per top-level window: its id, owner's process, name and whether it shows.
+std::string DescribeTopLevels(const TestDisplayClient& client);
 
 // Whether the 600 x 480 client area below a menu bar of `barHeight` in the main window's
 // picture `image` is exactly white.
