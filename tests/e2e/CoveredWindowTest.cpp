@@ -48,14 +48,10 @@ struct Situation {
 
 void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.name; }
 
-class CoveredWindow : public testing::TestWithParam<Situation> {};
+class CoveredWindow : public testing::TestWithParam<Situation>, protected LinuxProgramOnItsOwnScreen {};
 
 TEST_P(CoveredWindow, IsPaintedAgainWhenUncoveredAndTakesNoKeysWhileABoxIsOpen) {
-  XvfbServer server(ServerWithScreen(1024, 768));
-  TestDisplayClient client(server.Display());
-  ProgramUnderTest program(server.Display());
-  Window main = 0, surface = 0;
-  ASSERT_TRUE(WaitForMainWindowAndSurface(client, program, &main, &surface));
+  ASSERT_TRUE(Shown());
   client.Focus(main);
   const Picture atRest = CaptureSettled(client, main, surface);
   ASSERT_GT(NonWhitePixels(atRest.image), 10000) << "no logo shown";

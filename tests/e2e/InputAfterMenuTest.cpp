@@ -13,10 +13,10 @@ namespace {
 constexpr long kSame = 20;
 constexpr long kDifferent = 2000;
 
-class InputAfterMenu : public testing::Test {
+class InputAfterMenu : public testing::Test, protected LinuxProgramOnItsOwnScreen {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(WaitForMainWindowAndSurface(client, program, &main, &surface));
+    ASSERT_TRUE(Shown());
     client.Focus(main);
     atRest = CaptureSettled(client, main, surface);
     ASSERT_GT(NonWhitePixels(atRest.image), 10000) << "no logo shown";
@@ -31,11 +31,6 @@ protected:
     })) << "the help menu did not open";
   }
 
-  XvfbServer server{ServerWithScreen(1024, 768)};
-  TestDisplayClient client{server.Display()};
-  ProgramUnderTest program{server.Display()};
-  Window main = 0;
-  Window surface = 0;
   Picture atRest;
 };
 

@@ -51,6 +51,19 @@ testing::AssertionResult WaitForMainWindowAndSurface(const TestDisplayClient& cl
                                                      Window* mainWindow, Window* surface,
                                                      std::chrono::milliseconds timeout = std::chrono::seconds(90));
 
+// The Linux program on a test display of its own: for tests that need their own server, or
+// that compare another program's picture with the Linux program's.
+struct LinuxProgramOnItsOwnScreen {
+  XvfbServer server{ServerWithScreen(1024, 768)};
+  TestDisplayClient client{server.Display()};
+  ProgramUnderTest program{server.Display()};
+  Window main = 0;
+  Window surface = 0;
+
+  // Waits until the main window and its OpenGL surface show, and sets both.
+  testing::AssertionResult Shown() { return WaitForMainWindowAndSurface(client, program, &main, &surface); }
+};
+
 // One line per top-level window: its id, owner's process, name and whether it shows.
 std::string DescribeTopLevels(const TestDisplayClient& client);
 

@@ -148,20 +148,17 @@ TEST_P(WineWithoutGlx, ShowsTheErrorBoxThenAWhiteWindowWithAWorkingMenu) {
 using WinePicture = ProgramKindSession;
 
 TEST_P(WinePicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
-  XvfbServer linuxServer(ServerWithScreen(1024, 768));
-  TestDisplayClient linuxClient(linuxServer.Display());
-  ProgramUnderTest linuxProgram(linuxServer.Display());
-  Window linuxWindow = 0, linuxSurface = 0;
-  ASSERT_TRUE(WaitForMainWindowAndSurface(linuxClient, linuxProgram, &linuxWindow, &linuxSurface));
-  linuxClient.Focus(linuxWindow);
+  LinuxProgramOnItsOwnScreen reference;
+  ASSERT_TRUE(reference.Shown());
+  reference.client.Focus(reference.main);
   // Taken with the help menu open (see CaptureSettled); what it covers is left out.
-  auto linuxSettled = [&] { return CaptureSettled(linuxClient, linuxWindow, linuxSurface); };
+  auto linuxSettled = [&] { return CaptureSettled(reference.client, reference.main, reference.surface); };
   constexpr long kSameUpToEdges = 60;
 
   EXPECT_LE(DifferingPixels(atRest, linuxSettled()), kSameUpToEdges) << "at rest";
 
   Type("yyyxx");
-  for (char key : std::string("yyyxx")) linuxClient.TypeKey(static_cast<KeySym>(key));
+  for (char key : std::string("yyyxx")) reference.client.TypeKey(static_cast<KeySym>(key));
   const Picture turned = Settled();
   EXPECT_GT(DifferingPixels(turned, atRest), kDifferent);
   EXPECT_LE(DifferingPixels(turned, linuxSettled()), kSameUpToEdges) << "turned";
@@ -225,21 +222,18 @@ TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuter
   ASSERT_GT(outer.width, kWidth) << "no outer size in Wine's trace";
   ASSERT_GT(outer.height, kHeight + menuBar);
 
-  XvfbServer linuxServer(ServerWithScreen(1024, 768));
-  TestDisplayClient linuxClient(linuxServer.Display());
-  ProgramUnderTest linuxProgram(linuxServer.Display());
-  Window linuxWindow = 0, linuxSurface = 0;
-  ASSERT_TRUE(WaitForMainWindowAndSurface(linuxClient, linuxProgram, &linuxWindow, &linuxSurface));
-  XResizeWindow(linuxClient.Native(), linuxWindow, static_cast<unsigned>(outer.width),
+  LinuxProgramOnItsOwnScreen reference;
+  ASSERT_TRUE(reference.Shown());
+  XResizeWindow(reference.client.Native(), reference.main, static_cast<unsigned>(outer.width),
                 static_cast<unsigned>(outer.height));
-  XSync(linuxClient.Native(), False);
+  XSync(reference.client.Native(), False);
   ASSERT_TRUE(WaitUntil([&] {
-    const WindowGeometry g = linuxClient.Geometry(linuxSurface);
+    const WindowGeometry g = reference.client.Geometry(reference.surface);
     return g.width == outer.width && g.height == outer.height - kMenuBarHeight;
   })) << "the Linux client area did not take the outer size " << outer.width << "x" << outer.height;
-  linuxClient.Focus(linuxWindow);
-  for (char key : std::string("yyx")) linuxClient.TypeKey(static_cast<KeySym>(key));
-  const Picture linuxPicture = CaptureSettled(linuxClient, linuxWindow, linuxSurface);
+  reference.client.Focus(reference.main);
+  for (char key : std::string("yyx")) reference.client.TypeKey(static_cast<KeySym>(key));
+  const Picture linuxPicture = CaptureSettled(reference.client, reference.main, reference.surface);
 
   constexpr long kSameUpToEdges = 60;
   EXPECT_GT(NonWhitePixels(windowsPicture.image), 10000) << "no logo after the resize";
