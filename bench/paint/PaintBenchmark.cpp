@@ -39,11 +39,11 @@
 #include "bench/paint/LogoVertices.h"
 #include "bench/paint/ReplayFrame.h"
 #include "bench/support/BenchDisplay.h"
+#include "bench/support/MainForm.h"
 #include "bench/support/Median.h"
 #include "controls/ViewAngles.h"
 #include "model/LogoModel.h"
 #include "platform/Application.h"
-#include "platform/FloatingPoint.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/XDisplay.h"
 
@@ -226,16 +226,9 @@ int main(int argc, char** argv) {
 
   BenchDisplay display(kScreenWidth, kScreenHeight);
   TApplication application(ExecutablePath(argv[0]));
-  MaskFloatingPointExceptions();
-  std::string problem;
-  if (!OpenPlatformDisplay(problem)) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
-    return 1;
-  }
-  application.Initialize();
-  application.CreateForm(Form1);
-  if (!Form1->GLReady) {
-    std::fprintf(stderr, "the main window has no OpenGL context on %s\n", display.Name().c_str());
+  const std::string problem = CreateMainFormWithContext(application);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "%s on %s\n", problem.c_str(), display.Name().c_str());
     return 1;
   }
   Form1->Show();

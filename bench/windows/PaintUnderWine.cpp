@@ -25,12 +25,11 @@
 
 #include "app/Logo.h"
 #include "bench/paint/ReplayFrame.h"
+#include "bench/support/MainForm.h"
 #include "bench/support/Median.h"
 #include "controls/ViewAngles.h"
 #include "platform/Application.h"
-#include "platform/Display.h"
 #include "platform/ExecutablePath.h"
-#include "platform/FloatingPoint.h"
 
 namespace {
 
@@ -144,16 +143,9 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) return 2;
 
   TApplication application(ExecutablePath(argv[0]));
-  MaskFloatingPointExceptions();
-  std::string problem;
-  if (!OpenPlatformDisplay(problem)) {
+  const std::string problem = CreateMainFormWithContext(application);
+  if (!problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
-    return 1;
-  }
-  application.Initialize();
-  application.CreateForm(Form1);
-  if (!Form1 || !Form1->GLReady) {
-    std::fprintf(stderr, "the main window has no OpenGL context\n");
     return 1;
   }
   Form1->Show();
