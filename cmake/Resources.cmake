@@ -33,7 +33,7 @@ target_link_libraries(veirosa_png PRIVATE PNG::PNG veirosa_warnings)
 # The icon theme's icons are made from the same artwork the program carries: the
 # artwork's own 32 pixels, larger sizes scaled from it, and the pixels as SVG squares.
 add_library(veirosa_icon_artwork STATIC ${PROJECT_SOURCE_DIR}/resources/IconArtwork.cpp
-  ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.cpp)
+  ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.cpp ${PROJECT_SOURCE_DIR}/resources/IconTool.cpp)
 target_include_directories(veirosa_icon_artwork PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(veirosa_icon_artwork PRIVATE veirosa_warnings)
 add_executable(veirosa-icon-png ${PROJECT_SOURCE_DIR}/resources/IconPng.cpp)

@@ -7,7 +7,9 @@ enable_language(RC)
 set(VEIROSA_ICON_ICO ${VEIROSA_GENERATED_DIR}/resources/veirosa.ico)
 veirosa_host_tool(veirosa-icon-ico icon_tool
   SOURCES ${PROJECT_SOURCE_DIR}/resources/IconIco.cpp ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.cpp
-  DEPENDS ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.h ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm)
+          ${PROJECT_SOURCE_DIR}/resources/IconTool.cpp
+  DEPENDS ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.h ${PROJECT_SOURCE_DIR}/resources/IconTool.h
+          ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm)
 add_custom_command(OUTPUT ${VEIROSA_ICON_ICO}
   COMMAND ${icon_tool} ${VEIROSA_ICON_ICO}
   DEPENDS ${icon_tool} ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm

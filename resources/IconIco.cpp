@@ -4,15 +4,13 @@
 // The palette holds the artwork's own colours, so the picture is the same pixel for
 // pixel as the one the Linux desktop gets. Transparent pixels are black in the colour
 // bitmap and set in the mask, which lets the background through.
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "resources/IconTool.h"
 #include "resources/XpmArtwork.h"
 #include "resources/veirosa.xpm"
 
@@ -21,10 +19,7 @@ namespace {
 constexpr int kPaletteSize = 16;
 constexpr int kTransparentIndex = 0;
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "veirosa-icon-ico: %s\n", what.c_str());
-  std::exit(1);
-}
+constexpr const char* kTool = "veirosa-icon-ico";
 
 class LittleEndian {
  public:
@@ -49,7 +44,7 @@ std::size_t RowBytes(int width, int bitsPerPixel) {
   return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel) + 31) / 32 * 4;
 }
 
-std::vector<unsigned char> IconFile(const XpmArtwork& artwork) {
+std::string IconFile(const XpmArtwork& artwork) {
   // Palette entry of each artwork colour; entry 0 stays black for the transparent pixels.
   std::vector<XpmColour> palette(1);
   std::vector<int> entryOf;
@@ -61,9 +56,9 @@ std::vector<unsigned char> IconFile(const XpmArtwork& artwork) {
       palette.push_back(colour);
     }
   }
-  if (palette.size() > kPaletteSize) Fail("the artwork has more than 15 opaque colours, too many for 16 colours");
+  if (palette.size() > kPaletteSize) FailIconTool(kTool, "the artwork has more than 15 opaque colours, too many for 16 colours");
   palette.resize(kPaletteSize);
-  if (artwork.width > 256 || artwork.height > 256) Fail("an icon is at most 256 x 256 pixels");
+  if (artwork.width > 256 || artwork.height > 256) FailIconTool(kTool, "an icon is at most 256 x 256 pixels");
 
   const std::size_t colourRow = RowBytes(artwork.width, 4), maskRow = RowBytes(artwork.width, 1);
   std::vector<unsigned char> colourBits(colourRow * static_cast<std::size_t>(artwork.height));
@@ -117,24 +112,17 @@ std::vector<unsigned char> IconFile(const XpmArtwork& artwork) {
   }
   file.Bytes(colourBits);
   file.Bytes(maskBits);
-  return file.Data();
+  return std::string(file.Data().begin(), file.Data().end());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) Fail("usage: veirosa-icon-ico OUT.ico");
+  if (argc != 2) FailIconTool(kTool, "usage: veirosa-icon-ico OUT.ico");
   XpmArtwork artwork;
   std::string problem;
-  if (!DecodeXpm(veirosa_xpm, std::size(veirosa_xpm), artwork, problem)) Fail("resources/veirosa.xpm: " + problem);
+  if (!DecodeXpm(veirosa_xpm, std::size(veirosa_xpm), artwork, problem)) FailIconTool(kTool, "resources/veirosa.xpm: " + problem);
 
-  const std::vector<unsigned char> icon = IconFile(artwork);
-  std::FILE* out = std::fopen(argv[1], "wb");
-  if (out == nullptr) Fail(std::string("cannot create ") + argv[1] + ": " + std::strerror(errno));
-  const bool written = std::fwrite(icon.data(), 1, icon.size(), out) == icon.size();
-  if (std::fclose(out) != 0 || !written) {
-    std::remove(argv[1]);  // no half icon for the next build step to pick up
-    Fail(std::string("cannot write ") + argv[1]);
-  }
+  WriteIconFile(kTool, argv[1], IconFile(artwork));
   return 0;
 }

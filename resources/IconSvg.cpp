@@ -4,22 +4,18 @@
 // that colour merged into one rectangle, edges kept crisp so that it stays pixel art at
 // any size.
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include "resources/IconArtwork.h"
+#include "resources/IconTool.h"
 #include "resources/veirosa.xpm"
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "veirosa-icon-svg: %s\n", what.c_str());
-  std::exit(1);
-}
+constexpr const char* kTool = "veirosa-icon-svg";
 
 std::string HexColour(const Rgba& pixel) {
   char text[8];
@@ -39,7 +35,7 @@ std::string Svg(const Artwork& artwork) {
         paths[HexColour(pixel)] += "M" + std::to_string(x) + " " + std::to_string(y) + "h" + std::to_string(run) +
                                    "v1h-" + std::to_string(run) + "z";
       else if (pixel.a != 0)
-        Fail("the artwork has a partly clear pixel, which this tool does not draw");
+        FailIconTool(kTool, "the artwork has a partly clear pixel, which this tool does not draw");
       x += run;
     }
 
@@ -56,12 +52,10 @@ std::string Svg(const Artwork& artwork) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) Fail("usage: veirosa-icon-svg OUT.svg");
+  if (argc != 2) FailIconTool(kTool, "usage: veirosa-icon-svg OUT.svg");
   Artwork artwork;
   std::string problem;
-  if (!DecodeArtwork(veirosa_xpm, std::size(veirosa_xpm), artwork, problem)) Fail(problem);
-  std::ofstream file(argv[1], std::ios::binary);
-  file << Svg(artwork);
-  if (!file.flush()) Fail(std::string("cannot write ") + argv[1]);
+  if (!DecodeArtwork(veirosa_xpm, std::size(veirosa_xpm), artwork, problem)) FailIconTool(kTool, problem);
+  WriteIconFile(kTool, argv[1], Svg(artwork));
   return 0;
 }

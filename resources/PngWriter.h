@@ -5,6 +5,6 @@
 
 // `channels` is 3 (RGB) or 4 (RGBA); rows of `width` pixels lie one after another, the
 // bottom row first when `bottomUp` (as GL reads them), else the top row (as X does).
-// False when the file cannot be written.
+// False when the file cannot be written; nothing of it is left then.
 bool WritePng(const std::string& path, const unsigned char* pixels, int width, int height, int channels,
               bool bottomUp);
