@@ -1,7 +1,7 @@
 ; The Windows installer and its uninstaller, for one architecture, in Portuguese (Brazil)
 ; like the program. cmake/WindowsPackaging.cmake builds it (target `installer`):
 ;   makensis -INPUTCHARSET UTF8 -DARCH=win64 -DVERSION=1.2.0.0 -DFILES=<installed files>
-;            -DICON=<veirosa.ico> -DOUTFILE=<installer.exe> veirosa.nsi
+;            -DICON=<veirosa.ico> -DPICTURE=<wizard.bmp> -DOUTFILE=<installer.exe> veirosa.nsi
 ;
 ; Installing over an installation of any version writes the new files in place, then the
 ; uninstaller, then the registry: the old installation stays whole until the new one is,
@@ -53,6 +53,8 @@ VIAddVersionKey /LANG=1046 "LegalCopyright" "Licença MIT"
 ; --- The wizard ---------------------------------------------------------------------
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The first and last pages show the icon too (WizardPicture.cpp draws it from the ICO).
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
 !define MUI_ABORTWARNING
 !define MUI_UNABORTWARNING
 
