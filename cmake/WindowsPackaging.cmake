@@ -1,52 +1,81 @@
-# Windows packages, one architecture per build folder: a ZIP and an installer made with
-# NSIS (Debian's makensis works for this):
-#   cpack --config build-win64/CPackConfig.cmake -G "ZIP;NSIS"
-# scripts/build-windows does both architectures. The installer installs for all users
-# under Program Files (the 64-bit one is itself a 64-bit program and uses the 64-bit
-# folder and registry), adds a Start-menu shortcut and registers its uninstaller in the
-# list of installed programs; /S makes it, and the uninstaller, silent.
-# Included from cmake/Packaging.cmake; the program is installed by app/CMakeLists.txt.
-if(CMAKE_VERSION VERSION_LESS 3.25)
-  message(FATAL_ERROR "The Windows installers need CMake 3.25 or newer (makensis's target is set on its command line)")
-endif()
-# The installer is built for the program's architecture (makensis -XTarget ...; CPack
-# splits its command line at spaces unless escaped).
+# Windows packages, one architecture per build folder, both in build-winXX/packages/:
+#   cpack --config build-win64/CPackConfig.cmake -G ZIP    # veirosa-VERSION-win64.zip
+#   cmake --build build-win64 --target installer          # veirosa-VERSION-win64.exe
+# scripts/build-windows does both architectures. The ZIP holds the folder
+# veirosa-VERSION-win64 with the program, the licence and a Portuguese readme; the
+# installer (packaging/windows/veirosa.nsi, made with Debian's makensis) installs the same
+# files. Included from cmake/Packaging.cmake; the program is installed by app/CMakeLists.txt.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(VEIROSA_WINDOWS_ARCH win64)
-  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-  set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "XTarget\\ amd64-unicode")
+  set(VEIROSA_WINDOWS_BITS 64)
 else()
   set(VEIROSA_WINDOWS_ARCH win32)
-  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
-  set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "XTarget\\ x86-unicode")
+  set(VEIROSA_WINDOWS_BITS 32)
 endif()
 
-# Values reach CPack as written here.
+# --- The files beside the program -----------------------------------------------------
+# Windows' own editors expect CRLF lines, and UTF-8 text says so with a byte order mark.
+function(veirosa_windows_text source destination)
+  file(READ "${source}" text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  string(ASCII 239 187 191 byte_order_mark)
+  file(WRITE "${destination}" "${byte_order_mark}${text}")
+endfunction()
+
+set(VEIROSA_WINDOWS_DOCS_DIR ${PROJECT_BINARY_DIR}/generated/windows)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/LEIA-ME.txt.in
+               ${VEIROSA_WINDOWS_DOCS_DIR}/LEIA-ME.utf8 @ONLY)
+veirosa_windows_text(${VEIROSA_WINDOWS_DOCS_DIR}/LEIA-ME.utf8 ${VEIROSA_WINDOWS_DOCS_DIR}/LEIA-ME.txt)
+veirosa_windows_text(${PROJECT_SOURCE_DIR}/LICENSE ${VEIROSA_WINDOWS_DOCS_DIR}/LICENSE.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+install(FILES ${VEIROSA_WINDOWS_DOCS_DIR}/LICENSE.txt ${VEIROSA_WINDOWS_DOCS_DIR}/LEIA-ME.txt
+        DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# --- The ZIP --------------------------------------------------------------------------
 set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_GENERATOR "ZIP;NSIS")
+set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME veirosa)
 set(CPACK_PACKAGE_VENDOR Veirosa)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_FILE_NAME veirosa-${PROJECT_VERSION}-${VEIROSA_WINDOWS_ARCH})
+set(VEIROSA_WINDOWS_PACKAGE veirosa-${PROJECT_VERSION}-${VEIROSA_WINDOWS_ARCH})
+set(CPACK_PACKAGE_FILE_NAME ${VEIROSA_WINDOWS_PACKAGE})
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
-
-# C:\Program Files\Veirosa, the Start-menu folder Veirosa with the shortcut Veirosa.
-# The registry key has no version, so that a newer installer finds and removes an
-# older installation first.
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Veirosa)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Veirosa)
-set(CPACK_PACKAGE_EXECUTABLES veirosa Veirosa)
-set(CPACK_NSIS_DISPLAY_NAME Veirosa)
-set(CPACK_NSIS_PACKAGE_NAME Veirosa)
-set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\veirosa.exe")
-set(CPACK_NSIS_MUI_ICON ${VEIROSA_ICON_ICO})
-set(CPACK_NSIS_MUI_UNIICON ${VEIROSA_ICON_ICO})
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The uninstaller removes Software\Veirosa\Veirosa; this takes the vendor's key with it
-# (CPack puts these lines after that removal).
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
-set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-
 include(CPack)
+
+# --- The installer --------------------------------------------------------------------
+# Made from the files a stripped install puts in installer/files, so that it holds what
+# the ZIP holds.
+find_program(VEIROSA_MAKENSIS makensis)
+if(NOT VEIROSA_MAKENSIS)
+  message(STATUS "makensis not found (Debian package nsis): no target installer")
+  return()
+endif()
+set(VEIROSA_INSTALLER_FILES ${PROJECT_BINARY_DIR}/installer/files)
+set(VEIROSA_INSTALLER_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/veirosa.nsi)
+set(VEIROSA_INSTALLER ${PROJECT_BINARY_DIR}/packages/${VEIROSA_WINDOWS_PACKAGE}.exe)
+
+# The wizard's picture is the program's icon as built, so that it follows the artwork.
+set(VEIROSA_WIZARD_PICTURE ${VEIROSA_WINDOWS_DOCS_DIR}/wizard.bmp)
+veirosa_host_tool(veirosa-wizard-picture wizard_picture_tool
+  SOURCES ${PROJECT_SOURCE_DIR}/packaging/windows/WizardPicture.cpp)
+add_custom_command(OUTPUT ${VEIROSA_WIZARD_PICTURE}
+  COMMAND ${wizard_picture_tool} ${VEIROSA_ICON_ICO} ${VEIROSA_WIZARD_PICTURE}
+  DEPENDS ${wizard_picture_tool} ${VEIROSA_ICON_ICO}
+  COMMENT "Drawing the installer's picture from the icon"
+  VERBATIM)
+add_custom_command(OUTPUT ${VEIROSA_INSTALLER}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${VEIROSA_INSTALLER_FILES}
+  COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${VEIROSA_INSTALLER_FILES} --strip
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packages
+  COMMAND ${VEIROSA_MAKENSIS} -V2 -INPUTCHARSET UTF8
+          -DARCH=${VEIROSA_WINDOWS_ARCH} -DVERSION=${PROJECT_VERSION} -DFILES=${VEIROSA_INSTALLER_FILES}
+          -DICON=${VEIROSA_ICON_ICO} -DPICTURE=${VEIROSA_WIZARD_PICTURE} -DOUTFILE=${VEIROSA_INSTALLER}
+          ${VEIROSA_INSTALLER_SCRIPT}
+  DEPENDS veirosa ${VEIROSA_INSTALLER_SCRIPT} ${VEIROSA_ICON_ICO} ${VEIROSA_WIZARD_PICTURE}
+          ${VEIROSA_WINDOWS_DOCS_DIR}/LICENSE.txt ${VEIROSA_WINDOWS_DOCS_DIR}/LEIA-ME.txt
+  COMMENT "Making the installer ${VEIROSA_WINDOWS_PACKAGE}.exe"
+  VERBATIM)
+add_custom_target(installer DEPENDS ${VEIROSA_INSTALLER})

@@ -9,15 +9,16 @@ BUILD_PACKAGES=(
 RUN_PACKAGES=(xvfb xauth x11-utils xdotool)
 # The Windows program, cross-compiled (scripts/build-windows): MinGW-w64 with the posix
 # thread model, the build machine's compiler for the icon tool, makensis for the
-# installers (CPack writes the ZIP itself).
+# installers (packaging/windows/veirosa.nsi; CPack writes the ZIP itself).
 WINDOWS_PACKAGES=(
   build-essential cmake
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   nsis
 )
 # Checking the Windows build from the Linux build (tests/windows, tests/e2e): resources,
-# imports, the installers and the program itself under Wine, drawing with the same Mesa.
-WINDOWS_TEST_PACKAGES=(icoutils wine wine64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64)
+# imports, the installers and the program itself under Wine, drawing with the same Mesa;
+# makensis packs the build's files again as an older version for the upgrade test.
+WINDOWS_TEST_PACKAGES=(icoutils wine wine64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 nsis)
 # The 32-bit program under Wine: the i386 loader and Mesa (multiarch must allow i386 first).
 WINDOWS_32BIT_TEST_PACKAGES=(wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386)
 # libgmock-dev: Debian's GoogleTest package configuration names GoogleMock's libraries too.

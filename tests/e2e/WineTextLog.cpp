@@ -1,6 +1,7 @@
 #include "tests/e2e/WineTextLog.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 #include "tests/support/Utf16Text.h"
@@ -40,18 +41,43 @@ std::string Unquoted(const std::string& quoted, size_t& at) {
   return Utf8FromUtf16(text);
 }
 
-}  // namespace
+constexpr unsigned long kCalcRect = 0x400;  // DT_CALCRECT: measures, draws nothing
 
-std::vector<std::string> DrawnTexts(const std::string& wineLog) {
-  static const std::string kCall = ":trace:text:DrawTextExW L\"";
+// DrawTextExW's flags, the last word of its trace line: "L"text", -1, [(0,0)-(308,0)] 00000c50".
+unsigned long DrawFlags(const std::string& line) {
+  const size_t word = line.find_last_of(' ');
+  return word == std::string::npos ? 0 : std::strtoul(line.c_str() + word + 1, nullptr, 16);
+}
+
+// The quoted string after `call` on each line of the trace that has one and that `keep`
+// accepts.
+template <class Keep>
+std::vector<std::string> TracedStrings(const std::string& wineLog, const std::string& call, Keep keep) {
   std::vector<std::string> texts;
   std::istringstream lines(wineLog);
   std::string line;
   while (std::getline(lines, line)) {
-    const size_t found = line.find(kCall);
-    if (found == std::string::npos) continue;
-    size_t at = found + kCall.size();
+    const size_t found = line.find(call);
+    if (found == std::string::npos || !keep(line)) continue;
+    const size_t quote = line.find("L\"", found + call.size());
+    if (quote == std::string::npos) continue;
+    size_t at = quote + 2;
     texts.push_back(Unquoted(line, at));
   }
   return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> DrawnTexts(const std::string& wineLog) {
+  return TracedStrings(wineLog, ":trace:text:DrawTextExW ", [](const std::string&) { return true; });
+}
+
+std::vector<std::string> PaintedTexts(const std::string& wineLog) {
+  return TracedStrings(wineLog, ":trace:text:DrawTextExW ",
+                       [](const std::string& line) { return (DrawFlags(line) & kCalcRect) == 0; });
+}
+
+std::vector<std::string> RichEditParagraphs(const std::string& wineLog) {
+  return TracedStrings(wineLog, ":trace:richedit:itemize_para ", [](const std::string&) { return true; });
 }

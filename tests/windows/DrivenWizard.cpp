@@ -1,0 +1,75 @@
+#include "tests/windows/DrivenWizard.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "tests/e2e/WineTextLog.h"
+
+namespace {
+
+// A first start in a prefix also starts Wine's services, which can take long under load.
+constexpr std::chrono::seconds kPageTimeout{90};
+
+LaunchCommand WizardCommand(const WinePrefix& prefix, const std::string& program) {
+  LaunchCommand command;
+  command.program = Wine64();
+  command.arguments = {program};
+  command.environment = prefix.Variables();
+  command.environment.push_back("WINEDEBUG=trace+text,trace+richedit");
+  return command;
+}
+
+}  // namespace
+
+DrivenWizard::DrivenWizard(const WinePrefix& prefix, const std::string& display, const std::string& program,
+                           const std::string& caption)
+    : prefix_(prefix), caption_(caption), client_(display), program_(display, WizardCommand(prefix, program)) {}
+
+DrivenWizard::~DrivenWizard() { prefix_.EndServer(); }
+
+bool DrivenWizard::WaitForText(const std::string& text) {
+  const bool drawn = WaitUntil(
+      [&] {
+        const std::vector<std::string> texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+      },
+      kPageTimeout);
+  if (!drawn) {
+    std::string shown;
+    for (const std::string& each : Texts()) shown += "\n  " + each;
+    ADD_FAILURE() << "\"" << text << "\" was not drawn; drawn were:" << shown;
+  }
+  return drawn;
+}
+
+void DrivenWizard::Press(KeySym key, std::initializer_list<KeySym> modifiers) {
+  // Without a window manager the keyboard stays where it was, e.g. on a window just closed.
+  const std::optional<Window> top = TopWindow();
+  if (!top) {
+    ADD_FAILURE() << "no window \"" << caption_ << "\" shows to type in";
+    return;
+  }
+  client_.Focus(*top);
+  client_.TypeKey(key, modifiers);
+}
+
+std::optional<Window> DrivenWizard::TopWindow() const {
+  std::optional<Window> top;
+  WaitUntil(
+      [&] {
+        const std::vector<Window> windows = client_.TopLevels();
+        const auto found = std::find_if(windows.rbegin(), windows.rend(), [&](Window window) {
+          // NSIS follows the caption with the page's own, which may be a space.
+          return client_.IsShown(window) && client_.WindowName(window).rfind(caption_, 0) == 0;
+        });
+        if (found != windows.rend()) top = *found;
+        return top.has_value();
+      },
+      kPageTimeout);
+  return top;
+}
+
+std::optional<int> DrivenWizard::WaitForExit() { return program_.WaitForExit(kPageTimeout); }
+
+std::vector<std::string> DrivenWizard::Texts() const { return PaintedTexts(program_.Stderr()); }
+std::vector<std::string> DrivenWizard::Paragraphs() const { return RichEditParagraphs(program_.Stderr()); }

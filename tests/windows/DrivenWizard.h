@@ -1,0 +1,49 @@
+// An installer or uninstaller run under Wine on a test display and driven from the keyboard
+// as a user would, its pages read from Wine's text traces.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Before X11's headers, whose macros clash with its names.
+#include <gtest/gtest.h>
+
+#include "tests/support/ProgramUnderTest.h"
+#include "tests/support/TestDisplayClient.h"
+#include "tests/support/WinePrefix.h"
+
+class DrivenWizard {
+ public:
+  // Starts `program` (a Linux path or one in the prefix) in `prefix` on `display`; its
+  // windows, message boxes included, have captions that start with `caption`.
+  DrivenWizard(const WinePrefix& prefix, const std::string& display, const std::string& program,
+               const std::string& caption);
+  // Ends every process of the prefix, e.g. a program the wizard started.
+  ~DrivenWizard();
+  DrivenWizard(const DrivenWizard&) = delete;
+  DrivenWizard& operator=(const DrivenWizard&) = delete;
+
+  // Waits until a text equal to `text` has been drawn; false, with the texts drawn so far as
+  // a test failure, when it is not within the time a first start in a prefix may take.
+  bool WaitForText(const std::string& text);
+  // Focuses the wizard's topmost window (a message box over the wizard) and presses a key
+  // there, with modifiers.
+  void Press(KeySym key, std::initializer_list<KeySym> modifiers = {});
+  // The process's exit code; nothing when it still runs. An uninstaller's first process ends
+  // at once, leaving the work to a copy of itself: wait for its texts instead.
+  std::optional<int> WaitForExit();
+
+  std::vector<std::string> Texts() const;       // every text painted so far
+  std::vector<std::string> Paragraphs() const;  // rich edit paragraphs (the licence)
+  TestDisplayClient& Display() { return client_; }
+
+ private:
+  // The topmost shown window with the caption, waited for.
+  std::optional<Window> TopWindow() const;
+
+  const WinePrefix& prefix_;
+  std::string caption_;
+  TestDisplayClient client_;
+  ProgramUnderTest program_;
+};
