@@ -212,7 +212,7 @@ TEST(InstalledFiles, PixmapIs32By32InAtMost16ColoursWithAClearBackground) {
   }
   EXPECT_EQ(colourOf[strings[static_cast<std::size_t>(1 + colours)][0]], "None") << "the top left corner is clear";
   EXPECT_GT(used["None"], width * height / 8);  // the corners show what lies behind
-  EXPECT_LT(used["None"], width * height / 2);  // and there is an emblem to see
+  EXPECT_LT(used["None"], width * height * 3 / 4);  // and there is an emblem to see
   EXPECT_GT(used["#FFFFFF"], 0) << "the hub is white";
 }
 

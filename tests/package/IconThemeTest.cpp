@@ -62,9 +62,12 @@ RgbaImage Doubled(const RgbaImage& image) {
 }
 
 // Two drawings of the same outlines by different rasterisers differ only in how their
-// edges round; an enlarged picture differs along every edge by up to half a pixel.
-constexpr double kSameDrawing = 1.5;
-constexpr double kEnlarged = 3.0;
+// edges' coverage rounds (measured: 0.04 at 256 to 0.28 at 16 pixels); an enlarged
+// picture differs along every edge by up to half a pixel (measured: 2.6 for 128 doubled
+// to 13 for 16 doubled), many times more than its own size's drawing does.
+constexpr double kSameDrawing = 0.5;
+constexpr double kEnlarged = 1.5;
+constexpr double kEnlargedOverOwn = 10;
 
 class ThemeIconSize : public testing::TestWithParam<int> {};
 
@@ -104,7 +107,8 @@ TEST_P(ThemeIconOfTwiceASize, IsNotTheHalfSizeEnlarged) {
   const double ownDifference = MeanDifference(ThemeIcon(size), drawn);
   const double enlargedDifference = MeanDifference(Doubled(ThemeIcon(size / 2)), drawn);
   EXPECT_LT(ownDifference, kSameDrawing);
-  EXPECT_GT(enlargedDifference, kEnlarged) << "own: " << ownDifference;
+  EXPECT_GT(enlargedDifference, kEnlarged);
+  EXPECT_GT(enlargedDifference, kEnlargedOverOwn * ownDifference) << "own: " << ownDifference;
 }
 INSTANTIATE_TEST_SUITE_P(Hicolor, ThemeIconOfTwiceASize, testing::Values(32, 48, 64, 128, 256));
 
