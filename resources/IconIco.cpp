@@ -41,8 +41,6 @@ std::size_t RowBytes(int width, int bitsPerPixel) {
   return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel) + 31) / 32 * 4;
 }
 
-constexpr int kIconSize = 32;
-
 std::string IconFile(const IndexedIcon& artwork) {
   const std::size_t colourRow = RowBytes(artwork.width, 4), maskRow = RowBytes(artwork.width, 1);
   std::vector<unsigned char> colourBits(colourRow * static_cast<std::size_t>(artwork.height));
@@ -102,7 +100,7 @@ std::string IconFile(const IndexedIcon& artwork) {
 
 int main(int argc, char** argv) {
   if (argc != 2) FailIconTool(kTool, "usage: veirosa-icon-ico OUT.ico");
-  const IndexedIcon icon = IndexedIconOf(EmblemIconDrawing(), kIconSize);
+  const IndexedIcon icon = IndexedIconOf(EmblemIconDrawing(), kIndexedIconSize);
   if (icon.width == 0) FailIconTool(kTool, "the artwork has too many colours for 16");
   WriteIconFile(kTool, argv[1], IconFile(icon));
   return 0;

@@ -8,6 +8,7 @@
 #include "resources/IconArtwork.h"
 
 constexpr int kIndexedIconColours = 16;
+constexpr int kIndexedIconSize = 32;  // the size the Windows icon and the XPM pixmap carry
 
 struct IndexedIcon {
   int width = 0, height = 0;

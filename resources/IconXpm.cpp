@@ -10,8 +10,6 @@
 namespace {
 
 constexpr const char* kTool = "veirosa-icon-xpm";
-constexpr int kIconSize = 32;
-
 // One character per palette entry, ' ' for the clear one.
 constexpr char kKeys[kIndexedIconColours + 1] = " .+@#$%&*=-;>,')";
 
@@ -37,7 +35,7 @@ std::string Xpm(const IndexedIcon& icon) {
 
 int main(int argc, char** argv) {
   if (argc != 2) FailIconTool(kTool, "usage: veirosa-icon-xpm OUT.xpm");
-  const IndexedIcon icon = IndexedIconOf(EmblemIconDrawing(), kIconSize);
+  const IndexedIcon icon = IndexedIconOf(EmblemIconDrawing(), kIndexedIconSize);
   if (icon.width == 0) FailIconTool(kTool, "the artwork has too many colours for 16");
   WriteIconFile(kTool, argv[1], Xpm(icon));
   return 0;

@@ -124,7 +124,7 @@ bool Touches(const Classified& picture, const std::vector<std::pair<int, int>>& 
 TEST(IconLegibility, AtHalfSizeTheHubIsOneRingedBlobAndTheStudsThreeBlobsWhereTheStudsAre) {
   const IconDrawing& drawing = EmblemIconDrawing();
   ASSERT_EQ(drawing.layers.size(), 3u);
-  const IndexedIcon icon = IndexedIconOf(drawing, 32);
+  const IndexedIcon icon = IndexedIconOf(drawing, kIndexedIconSize);
   ASSERT_EQ(icon.width, 32);
   const Classified halved = HalvedAndClassified(icon, drawing);
   SCOPED_TRACE("the icon at 16 x 16 (h hub, r rays, * studs):\n" + halved.Picture());
@@ -156,7 +156,7 @@ TEST(IconLegibility, AtHalfSizeTheHubIsOneRingedBlobAndTheStudsThreeBlobsWhereTh
 // The full 32 x 32 picture: there the studs are apart from the rays' bands as well.
 TEST(IconLegibility, AtFullSizeEachStudIsItsOwnBlob) {
   const IconDrawing& drawing = EmblemIconDrawing();
-  const IndexedIcon icon = IndexedIconOf(drawing, 32);
+  const IndexedIcon icon = IndexedIconOf(drawing, kIndexedIconSize);
   Classified full{32, {}};
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {

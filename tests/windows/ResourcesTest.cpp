@@ -40,7 +40,7 @@ TEST_P(WindowsResources, OneIconNamedMainiconHoldsTheArtworkIn16ColoursWithItsMa
   ASSERT_EQ(image.bitCount, 4);
   EXPECT_EQ(image.paletteSize, 16);
   // The vector artwork in 16 colours, whose legibility at 16 x 16 the artwork's own tests check.
-  const IndexedIcon artwork = IndexedIconOf(EmblemIconDrawing(), 32);
+  const IndexedIcon artwork = IndexedIconOf(EmblemIconDrawing(), kIndexedIconSize);
   ASSERT_EQ(image.width, artwork.width);
   ASSERT_EQ(image.height, artwork.height);
   int differing = 0;
