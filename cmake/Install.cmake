@@ -1,7 +1,7 @@
 # Install layout (the program itself is installed by app/CMakeLists.txt):
 #   bin/veirosa
 #   share/applications/<id>.desktop, share/metainfo/<id>.metainfo.xml
-#   share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/veirosa.png,
+#   share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/veirosa.png,
 #   share/icons/hicolor/scalable/apps/veirosa.svg, share/pixmaps/veirosa.xpm
 #   share/man/man1/veirosa.1.gz, share/doc/veirosa/{copyright,changelog.gz}
 
@@ -12,7 +12,7 @@ foreach(size ${VEIROSA_ICON_SIZES})
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${VEIROSA_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps)
+install(FILES ${VEIROSA_ICON_XPM} DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps)
 install(FILES ${VEIROSA_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${VEIROSA_DOC_DIR}/copyright ${VEIROSA_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -3,16 +3,15 @@
 # and desktop files. Included from cmake/Resources.cmake once VersionInfo.h is configured.
 enable_language(RC)
 
-# --- The icon, made from the same artwork as the Linux one --------------------------
+# --- The icon, drawn from the same vector artwork as the Linux ones --------------------------
 set(VEIROSA_ICON_ICO ${VEIROSA_GENERATED_DIR}/resources/veirosa.ico)
 veirosa_host_tool(veirosa-icon-ico icon_tool
-  SOURCES ${PROJECT_SOURCE_DIR}/resources/IconIco.cpp ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.cpp
-          ${PROJECT_SOURCE_DIR}/resources/IconTool.cpp
-  DEPENDS ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.h ${PROJECT_SOURCE_DIR}/resources/IconTool.h
-          ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm)
+  SOURCES ${PROJECT_SOURCE_DIR}/resources/IconIco.cpp ${PROJECT_SOURCE_DIR}/resources/IconTool.cpp
+          ${VEIROSA_ICON_ARTWORK_SOURCES}
+  DEPENDS ${VEIROSA_ICON_ARTWORK_HEADERS})
 add_custom_command(OUTPUT ${VEIROSA_ICON_ICO}
   COMMAND ${icon_tool} ${VEIROSA_ICON_ICO}
-  DEPENDS ${icon_tool} ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm
+  DEPENDS ${icon_tool}
   COMMENT "Writing the icon as ICO"
   VERBATIM)
 add_custom_target(veirosa_icon_ico DEPENDS ${VEIROSA_ICON_ICO})

@@ -2,40 +2,9 @@
 
 #include "primitives/SolidVertex.h"
 
-#include <array>
-#include <cmath>
-
 namespace {
 
-constexpr int kSegments = 10;
-using ArcPoints = std::array<OutlinePoint, kSegments + 1>;
-
-double AngleOfPoint(double Start, double Sweep, int k) {
-  return Start + Sweep * k / kSegments;
-}
-
-// Point k of an arc lies at Start + Sweep * k / 10 (radians). Every point is
-// computed once per call, so a point shared by several faces is the same
-// double in each; the last one comes from the formula too, not from the first.
-ArcPoints PointsOfArc(double CX, double CY, double R, double Start, double Sweep) {
-  ArcPoints points;
-  for (int k = 0; k <= kSegments; ++k) {
-    const double angle = AngleOfPoint(Start, Sweep, k);
-    points[k] = {CX + R * std::cos(angle), CY + R * std::sin(angle)};
-  }
-  return points;
-}
-
-// The hub arc is centred on the origin. No centre is added, not even 0, so a
-// zero coordinate keeps the sign that R * cos or R * sin gave it.
-ArcPoints PointsOfHubArc(double R, double Start, double Sweep) {
-  ArcPoints points;
-  for (int k = 0; k <= kSegments; ++k) {
-    const double angle = AngleOfPoint(Start, Sweep, k);
-    points[k] = {R * std::cos(angle), R * std::sin(angle)};
-  }
-  return points;
-}
+constexpr int kSegments = kOutlineSegments;
 
 // The face between two arcs over one segment, at one height.
 void EmitSpan(const OutlinePoint& a0, const OutlinePoint& a1,

@@ -2,26 +2,17 @@
 
 #include "primitives/SolidVertex.h"
 
-#include <array>
-#include <cmath>
-
 namespace {
 
-constexpr int kSides = 10;
+constexpr int kSides = kOutlineSegments;
 
 }  // namespace
 
-// The ring points are fixed angles of a full turn, no degrees involved. Point 10
-// comes from the formula like the others, so the last wall closes the ring with
-// it rather than with point 0.
+// The last wall closes the ring with point 10, not with point 0.
 void DrawCylinder(double R, double Depth, double TX, double TY, double TZ) {
   glTranslated(TX, TY, TZ);
 
-  std::array<OutlinePoint, kSides + 1> ring;
-  for (int k = 0; k <= kSides; ++k) {
-    const double angle = 2.0 * kPi * k / kSides;
-    ring[k] = {R * std::cos(angle), R * std::sin(angle)};
-  }
+  const ArcPoints ring = PointsOfRing(R);
   const float base = 0.0f;
   const float top = static_cast<float>(Depth);
 

@@ -1,69 +1,93 @@
 #include "resources/IconArtwork.h"
 
 #include <algorithm>
-
-#include "resources/XpmArtwork.h"
-
-bool DecodeArtwork(const char* const* xpm, std::size_t lineCount, Artwork& artwork, std::string& problem) {
-  XpmArtwork indexed;
-  if (!DecodeXpm(xpm, lineCount, indexed, problem)) return false;
-  artwork.width = indexed.width;
-  artwork.height = indexed.height;
-  artwork.pixels.clear();
-  artwork.pixels.reserve(indexed.pixels.size());
-  for (int row = 0; row < indexed.height; ++row)
-    for (int column = 0; column < indexed.width; ++column) {
-      const XpmColour& colour = indexed.At(column, row);
-      artwork.pixels.push_back(colour.transparent ? Rgba{} : Rgba{colour.red, colour.green, colour.blue, 255});
-    }
-  return true;
-}
+#include <cmath>
+#include <utility>
 
 namespace {
 
-// How much of artwork pixel `source` lies under pixel `target`, measured along one axis in
-// units of 1 / (sourceSize * targetSize) of the whole length, so that it stays an integer.
-long Overlap(int source, int sourceSize, int target, int targetSize) {
-  const long sourceStart = static_cast<long>(source) * targetSize;
-  const long targetStart = static_cast<long>(target) * sourceSize;
-  const long start = std::max(sourceStart, targetStart);
-  const long end = std::min(sourceStart + targetSize, targetStart + sourceSize);
-  return std::max(0L, end - start);
+constexpr int kRowsPerPixel = 16;
+
+struct Crossing {
+  double x;
+  int winding;  // +1 where an edge goes down, -1 where it goes up
+};
+
+// Adds `weight` times the length of [from, to) that lies in each pixel of `row`.
+void AddSpan(std::vector<double>& row, double from, double to, double weight) {
+  const int width = static_cast<int>(row.size());
+  from = std::clamp(from, 0.0, static_cast<double>(width));
+  to = std::clamp(to, 0.0, static_cast<double>(width));
+  if (to <= from) return;
+  const int first = static_cast<int>(from), last = std::min(static_cast<int>(to), width - 1);
+  if (first == last) {
+    row[static_cast<std::size_t>(first)] += (to - from) * weight;
+    return;
+  }
+  row[static_cast<std::size_t>(first)] += (first + 1 - from) * weight;
+  for (int x = first + 1; x < last; ++x) row[static_cast<std::size_t>(x)] += weight;
+  row[static_cast<std::size_t>(last)] += (to - last) * weight;
 }
 
-unsigned char Rounded(long numerator, long denominator) {
-  return static_cast<unsigned char>((numerator + denominator / 2) / denominator);
+// How much of each pixel the layer's outlines cover, 0 to 1, top row first.
+std::vector<double> Coverage(const IconLayer& layer, double scale, int size) {
+  std::vector<double> coverage(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+  std::vector<double> row(static_cast<std::size_t>(size));
+  std::vector<Crossing> crossings;
+  for (int y = 0; y < size; ++y) {
+    std::fill(row.begin(), row.end(), 0.0);
+    for (int sub = 0; sub < kRowsPerPixel; ++sub) {
+      const double lineY = y + (sub + 0.5) / kRowsPerPixel;
+      crossings.clear();
+      for (const std::vector<IconPoint>& outline : layer.outlines)
+        for (std::size_t a = 0; a < outline.size(); ++a) {
+          const IconPoint& from = outline[a];
+          const IconPoint& to = outline[(a + 1) % outline.size()];
+          const double y0 = from.y * scale, y1 = to.y * scale;
+          // Half-open in y, so that a line through a corner counts each edge once.
+          if ((y0 <= lineY) == (y1 <= lineY)) continue;
+          const double t = (lineY - y0) / (y1 - y0);
+          crossings.push_back({(from.x + t * (to.x - from.x)) * scale, y1 > y0 ? 1 : -1});
+        }
+      std::sort(crossings.begin(), crossings.end(),
+                [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      int winding = 0;
+      for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+        winding += crossings[i].winding;
+        if (winding != 0) AddSpan(row, crossings[i].x, crossings[i + 1].x, 1.0 / kRowsPerPixel);
+      }
+    }
+    for (int x = 0; x < size; ++x)
+      coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] =
+          std::min(1.0, row[static_cast<std::size_t>(x)]);
+  }
+  return coverage;
 }
+
+unsigned char Byte(double value) { return static_cast<unsigned char>(std::lround(std::clamp(value, 0.0, 255.0))); }
 
 }  // namespace
 
-Artwork ScaledArtwork(const Artwork& artwork, int width, int height) {
-  Artwork scaled;
-  scaled.width = width;
-  scaled.height = height;
-  scaled.pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
-  const long area = static_cast<long>(artwork.width) * artwork.height;  // one pixel's area, in overlap units
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      // Colours weighted by opacity, so that clear pixels give nothing of their colour.
-      long alpha = 0, red = 0, green = 0, blue = 0;
-      for (int sy = y * artwork.height / height; sy < artwork.height; ++sy) {
-        const long rows = Overlap(sy, artwork.height, y, height);
-        if (rows == 0) break;
-        for (int sx = x * artwork.width / width; sx < artwork.width; ++sx) {
-          const long columns = Overlap(sx, artwork.width, x, width);
-          if (columns == 0) break;
-          const Rgba& pixel = artwork.At(sx, sy);
-          const long weight = rows * columns * pixel.a;
-          alpha += weight;
-          red += weight * pixel.r;
-          green += weight * pixel.g;
-          blue += weight * pixel.b;
-        }
-      }
-      Rgba& out = scaled.pixels.emplace_back();
-      if (alpha == 0) continue;
-      out = Rgba{Rounded(red, alpha), Rounded(green, alpha), Rounded(blue, alpha), Rounded(alpha, area)};
+Artwork RenderedIcon(const IconDrawing& drawing, int size) {
+  const std::size_t count = static_cast<std::size_t>(size) * static_cast<std::size_t>(size);
+  // Premultiplied colour and opacity, each 0 to 1, laid over each other as "source over".
+  std::vector<double> red(count), green(count), blue(count), alpha(count);
+  const double scale = size / drawing.size;
+  for (const IconLayer& layer : drawing.layers) {
+    const std::vector<double> cover = Coverage(layer, scale, size);
+    for (std::size_t i = 0; i < count; ++i) {
+      const double keep = 1 - cover[i];
+      red[i] = layer.fill.r / 255.0 * cover[i] + red[i] * keep;
+      green[i] = layer.fill.g / 255.0 * cover[i] + green[i] * keep;
+      blue[i] = layer.fill.b / 255.0 * cover[i] + blue[i] * keep;
+      alpha[i] = cover[i] + alpha[i] * keep;
     }
-  return scaled;
+  }
+  Artwork artwork{size, size, std::vector<Rgba>(count)};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (Byte(alpha[i] * 255) == 0) continue;  // clear pixels are all zero
+    artwork.pixels[i] = Rgba{Byte(red[i] / alpha[i] * 255), Byte(green[i] / alpha[i] * 255),
+                             Byte(blue[i] / alpha[i] * 255), Byte(alpha[i] * 255)};
+  }
+  return artwork;
 }

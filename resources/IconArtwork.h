@@ -1,10 +1,12 @@
-// The program's icon artwork (resources/veirosa.xpm) as RGBA pixels, for the build tools
-// that write it in the desktop's formats.
+// The program's icon as RGBA pixels, drawn from its vector artwork (resources/IconDrawing.h)
+// at any size, for the build tools that write it in the desktop's formats and for the
+// window icon.
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <vector>
+
+#include "resources/IconDrawing.h"
 
 struct Rgba {
   unsigned char r = 0, g = 0, b = 0, a = 0;
@@ -15,17 +17,12 @@ inline bool operator==(const Rgba& a, const Rgba& b) { return a.r == b.r && a.g 
 struct Artwork {
   int width = 0;
   int height = 0;
-  std::vector<Rgba> pixels;  // top row first
+  std::vector<Rgba> pixels;  // top row first, colours not premultiplied
 
-  const Rgba& At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+  const Rgba& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
-// Reads the artwork's plain XPM form (resources/XpmArtwork.h), `lineCount` strings, with
-// "None" as transparent. False, with `problem` saying why, for anything else: a wrong
-// picture must stop the build.
-bool DecodeArtwork(const char* const* xpm, std::size_t lineCount, Artwork& artwork, std::string& problem);
-
-// The artwork at another size. Each pixel is the mean of the artwork it covers, weighted by
-// area and by opacity, so a whole multiple repeats every pixel exactly and 1.5 times
-// blends only where two artwork pixels share a pixel.
-Artwork ScaledArtwork(const Artwork& artwork, int width, int height);
+// The drawing at `size` x `size` pixels with smooth edges: each pixel's opacity is the
+// share of its area each layer covers, measured exactly across and in 16 rows per pixel
+// down, and the layers are laid over each other in order.
+Artwork RenderedIcon(const IconDrawing& drawing, int size);

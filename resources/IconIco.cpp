@@ -1,23 +1,20 @@
-// Build tool: writes the program's icon for Windows, the artwork as one 16-colour image
+// Build tool: writes the program's icon for Windows, one 32 x 32 image in 16 colours
 // (4 bits per pixel) with its transparency mask, the format every Windows version shows.
 //   veirosa-icon-ico OUT.ico
-// The palette holds the artwork's own colours, so the picture is the same pixel for
-// pixel as the one the Linux desktop gets. Transparent pixels are black in the colour
-// bitmap and set in the mask, which lets the background through.
+// The image is the vector artwork drawn at 32 pixels and reduced to 16 colours
+// (resources/IconPalette.h). Transparent pixels are black in the colour bitmap and set in
+// the mask, which lets the background through.
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "resources/IconPalette.h"
 #include "resources/IconTool.h"
-#include "resources/XpmArtwork.h"
-#include "resources/veirosa.xpm"
 
 namespace {
 
-constexpr int kPaletteSize = 16;
-constexpr int kTransparentIndex = 0;
+constexpr int kPaletteSize = kIndexedIconColours;
 
 constexpr const char* kTool = "veirosa-icon-ico";
 
@@ -44,35 +41,19 @@ std::size_t RowBytes(int width, int bitsPerPixel) {
   return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel) + 31) / 32 * 4;
 }
 
-std::string IconFile(const XpmArtwork& artwork) {
-  // Palette entry of each artwork colour; entry 0 stays black for the transparent pixels.
-  std::vector<XpmColour> palette(1);
-  std::vector<int> entryOf;
-  for (const XpmColour& colour : artwork.colours) {
-    if (colour.transparent) {
-      entryOf.push_back(kTransparentIndex);
-    } else {
-      entryOf.push_back(static_cast<int>(palette.size()));
-      palette.push_back(colour);
-    }
-  }
-  if (palette.size() > kPaletteSize) FailIconTool(kTool, "the artwork has more than 15 opaque colours, too many for 16 colours");
-  palette.resize(kPaletteSize);
-  if (artwork.width > 256 || artwork.height > 256) FailIconTool(kTool, "an icon is at most 256 x 256 pixels");
-
+std::string IconFile(const IndexedIcon& artwork) {
   const std::size_t colourRow = RowBytes(artwork.width, 4), maskRow = RowBytes(artwork.width, 1);
   std::vector<unsigned char> colourBits(colourRow * static_cast<std::size_t>(artwork.height));
   std::vector<unsigned char> maskBits(maskRow * static_cast<std::size_t>(artwork.height));
   for (int row = 0; row < artwork.height; ++row) {
     const auto bitmapRow = static_cast<std::size_t>(artwork.height - 1 - row);  // bitmaps lie bottom-up
     for (int column = 0; column < artwork.width; ++column) {
-      const unsigned char index = artwork.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(artwork.width) +
-                                                 static_cast<std::size_t>(column)];
+      const unsigned char index = artwork.At(column, row);
       const auto x = static_cast<std::size_t>(column);
       // The left pixel of a byte is its high nibble, of the mask its highest bit.
       colourBits[bitmapRow * colourRow + x / 2] |=
-          static_cast<unsigned char>(entryOf[index] << (x % 2 == 0 ? 4 : 0));
-      if (artwork.colours[index].transparent)
+          static_cast<unsigned char>(index << (x % 2 == 0 ? 4 : 0));
+      if (index == kClearIndex)
         maskBits[bitmapRow * maskRow + x / 8] |= static_cast<unsigned char>(0x80u >> (x % 8));
     }
   }
@@ -104,10 +85,10 @@ std::string IconFile(const XpmArtwork& artwork) {
   file.U32(0);
   file.U32(kPaletteSize);
   file.U32(0);
-  for (const XpmColour& colour : palette) {  // RGBQUAD: blue, green, red, 0
-    file.U8(colour.blue);
-    file.U8(colour.green);
-    file.U8(colour.red);
+  for (const IconColour& colour : artwork.palette) {  // RGBQUAD: blue, green, red, 0
+    file.U8(colour.b);
+    file.U8(colour.g);
+    file.U8(colour.r);
     file.U8(0);
   }
   file.Bytes(colourBits);
@@ -119,10 +100,8 @@ std::string IconFile(const XpmArtwork& artwork) {
 
 int main(int argc, char** argv) {
   if (argc != 2) FailIconTool(kTool, "usage: veirosa-icon-ico OUT.ico");
-  XpmArtwork artwork;
-  std::string problem;
-  if (!DecodeXpm(veirosa_xpm, std::size(veirosa_xpm), artwork, problem)) FailIconTool(kTool, "resources/veirosa.xpm: " + problem);
-
-  WriteIconFile(kTool, argv[1], IconFile(artwork));
+  const IndexedIcon icon = IndexedIconOf(EmblemIconDrawing(), kIndexedIconSize);
+  if (icon.width == 0) FailIconTool(kTool, "the artwork has too many colours for 16");
+  WriteIconFile(kTool, argv[1], IconFile(icon));
   return 0;
 }

@@ -4,8 +4,7 @@
 
 class Fl_RGB_Image;
 
-// The icon as 32 x 32 RGBA pixels, transparent where the artwork is clear. Needs the
-// display open: FLTK decodes the colours through it.
+// The icon as 32 x 32 RGBA pixels with smooth edges, transparent around the emblem.
 const Fl_RGB_Image& ApplicationIcon();
 
 // Makes the icon the default of every window created from now on.

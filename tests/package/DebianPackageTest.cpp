@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -56,6 +57,8 @@ TEST(DebianPackage, InstallsTheProgramItsDesktopFilesIconsAndDocumentsAndNothing
       {"./usr/bin/veirosa", "-rwxr-xr-x root/root"},
       {"./usr/share/applications/io.github.veirosa.logo.desktop", kFile},
       {"./usr/share/metainfo/io.github.veirosa.logo.metainfo.xml", kFile},
+      {"./usr/share/icons/hicolor/16x16/apps/veirosa.png", kFile},
+      {"./usr/share/icons/hicolor/24x24/apps/veirosa.png", kFile},
       {"./usr/share/icons/hicolor/32x32/apps/veirosa.png", kFile},
       {"./usr/share/icons/hicolor/48x48/apps/veirosa.png", kFile},
       {"./usr/share/icons/hicolor/64x64/apps/veirosa.png", kFile},
@@ -173,26 +176,44 @@ TEST(InstalledFiles, ProgramCarriesItsVersionResource) {
   EXPECT_EQ(entries, expected);
 }
 
-TEST(InstalledFiles, ThemeIconIs32By32WithAtMost16ColoursAndAClearBackground) {
-  const RgbaImage icon = ReadPngRgba(UnpackedPackage().File("usr/share/icons/hicolor/32x32/apps/veirosa.png"));
-  ASSERT_EQ(icon.width, 32);
-  ASSERT_EQ(icon.height, 32);
+// The pixmap older menus read: 32 x 32 in at most 16 colours with "None" for clear, the
+// Windows icon's picture.
+TEST(InstalledFiles, PixmapIs32By32InAtMost16ColoursWithAClearBackground) {
+  std::vector<std::string> strings;  // the XPM's quoted strings, header first
+  const std::string text = ReadFileText(UnpackedPackage().File("usr/share/pixmaps/veirosa.xpm"));
+  for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+    const std::size_t close = text.find('"', open + 1);
+    ASSERT_NE(close, std::string::npos);
+    strings.push_back(text.substr(open + 1, close - open - 1));
+    open = close;
+  }
+  ASSERT_FALSE(strings.empty());
+  int width = 0, height = 0, colours = 0, charsPerPixel = 0;
+  ASSERT_EQ(std::sscanf(strings[0].c_str(), "%d %d %d %d", &width, &height, &colours, &charsPerPixel), 4);
+  EXPECT_EQ(width, 32);
+  EXPECT_LE(colours, 16);
+  ASSERT_EQ(charsPerPixel, 1);
+  ASSERT_EQ(strings.size(), static_cast<std::size_t>(1 + colours + height));
 
-  std::set<unsigned> colours;
-  int clear = 0;
-  for (int y = 0; y < icon.height; ++y)
-    for (int x = 0; x < icon.width; ++x) {
-      const unsigned char* pixel = icon.At(x, y);
-      ASSERT_TRUE(pixel[3] == 0 || pixel[3] == 255) << "a transparency mask has no partial alpha, at " << x << "," << y;
-      if (pixel[3] == 0)
-        ++clear;
-      else
-        colours.insert(static_cast<unsigned>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]));
+  std::map<char, std::string> colourOf;
+  for (int i = 1; i <= colours; ++i) {
+    const std::string& line = strings[static_cast<std::size_t>(i)];  // "K c COLOUR"
+    ASSERT_EQ(line.compare(1, 3, " c "), 0) << line;
+    colourOf[line[0]] = line.substr(4);
+  }
+  std::map<std::string, int> used;
+  for (int row = 0; row < height; ++row) {
+    const std::string& pixels = strings[static_cast<std::size_t>(1 + colours + row)];
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width)) << "row " << row;
+    for (const char key : pixels) {
+      ASSERT_TRUE(colourOf.count(key)) << "row " << row << " uses '" << key << "', which names no colour";
+      ++used[colourOf[key]];
     }
-  EXPECT_LE(colours.size(), 16u);
-  EXPECT_GT(clear, 0);                             // the corners show what lies behind
-  EXPECT_LT(clear, icon.width * icon.height / 2);  // and there is an emblem to see
-  EXPECT_TRUE(colours.count(0xFFFFFF)) << "the hub is white";
+  }
+  EXPECT_EQ(colourOf[strings[static_cast<std::size_t>(1 + colours)][0]], "None") << "the top left corner is clear";
+  EXPECT_GT(used["None"], width * height / 8);  // the corners show what lies behind
+  EXPECT_LT(used["None"], width * height * 3 / 4);  // and there is an emblem to see
+  EXPECT_GT(used["#FFFFFF"], 0) << "the hub is white";
 }
 
 }  // namespace

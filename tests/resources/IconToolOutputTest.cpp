@@ -56,9 +56,10 @@ TEST_P(IconToolOutput, WritesTheWholeFileOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Tools, IconToolOutput,
                          testing::Values(IconTool{"veirosa-icon-png", VEIROSA_ICON_PNG_TOOL, "256"},
-                                         IconTool{"veirosa-icon-svg", VEIROSA_ICON_SVG_TOOL, ""}),
+                                         IconTool{"veirosa-icon-svg", VEIROSA_ICON_SVG_TOOL, ""},
+                                         IconTool{"veirosa-icon-xpm", VEIROSA_ICON_XPM_TOOL, ""}),
                          [](const testing::TestParamInfo<IconTool>& row) {
-                           return std::string(row.param.name == std::string("veirosa-icon-png") ? "Png" : "Svg");
+                           return std::string(row.param.name).substr(std::string("veirosa-icon-").size());
                          });
 
 }  // namespace

@@ -1,9 +1,6 @@
 // The resources the Windows program carries: its icon (the same picture as on Linux),
 // its version information and its manifest.
-#include <iterator>
-
-#include "resources/XpmArtwork.h"
-#include "resources/veirosa.xpm"
+#include "resources/IconPalette.h"
 #include "tests/windows/IconResources.h"
 #include "tests/windows/PeResources.h"
 #include "tests/windows/VersionBlock.h"
@@ -42,22 +39,21 @@ TEST_P(WindowsResources, OneIconNamedMainiconHoldsTheArtworkIn16ColoursWithItsMa
   ASSERT_TRUE(DecodeIconImage(imageBytes, image, problem)) << problem;
   ASSERT_EQ(image.bitCount, 4);
   EXPECT_EQ(image.paletteSize, 16);
-  XpmArtwork artwork;
-  ASSERT_TRUE(DecodeXpm(veirosa_xpm, std::size(veirosa_xpm), artwork, problem)) << problem;
+  // The vector artwork in 16 colours, whose legibility at 16 x 16 the artwork's own tests check.
+  const IndexedIcon artwork = IndexedIconOf(EmblemIconDrawing(), kIndexedIconSize);
   ASSERT_EQ(image.width, artwork.width);
   ASSERT_EQ(image.height, artwork.height);
   int differing = 0;
   for (int row = 0; row < artwork.height; ++row)
     for (int column = 0; column < artwork.width; ++column) {
-      const XpmColour& expected = artwork.At(column, row);
+      const unsigned char index = artwork.At(column, row);
+      const IconColour& expected = artwork.palette[index];
       const IconPixel& pixel = image.At(column, row);
       // Transparent: masked and black, so that the background shows unchanged.
-      const bool same = expected.transparent
-                            ? pixel.masked && pixel.red == 0 && pixel.green == 0 && pixel.blue == 0
-                            : !pixel.masked && pixel.red == expected.red && pixel.green == expected.green &&
-                                  pixel.blue == expected.blue;
+      const bool same = pixel.masked == (index == kClearIndex) && pixel.red == expected.r &&
+                        pixel.green == expected.g && pixel.blue == expected.b;
       if (!same && ++differing <= 5)
-        ADD_FAILURE() << "pixel (" << column << ", " << row << ") differs from resources/veirosa.xpm";
+        ADD_FAILURE() << "pixel (" << column << ", " << row << ") differs from the artwork in 16 colours";
     }
   EXPECT_EQ(differing, 0);
 }
