@@ -3,6 +3,7 @@
 // per vertex as the desktop drivers do, and handed to WebGL as coloured triangles.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -63,8 +63,6 @@ GLenum SetLight(GlContext& gl, LightSource& light, GLenum name, const GLfloat* p
   return GL_INVALID_ENUM;
 }
 
-bool IsScalarLightName(GLenum name) { return name >= GL_SPOT_EXPONENT && name <= GL_QUADRATIC_ATTENUATION; }
-
 GLenum SetMaterial(MaterialFace& face, GLenum name, const GLfloat* params) {
   float* targets[2] = {nullptr, nullptr};
   switch (name) {
@@ -255,20 +253,18 @@ void GLAPIENTRY glLightfv(GLenum lightName, GLenum name, const GLfloat* params) 
   if (error != GL_NO_ERROR) gl->Fail(error);
 }
 
+// The scalar forms take any name, as the usual drivers do: a colour or a position given
+// this way is the value followed by zeros.
 void GLAPIENTRY glLightf(GLenum lightName, GLenum name, GLfloat param) {
-  GlContext* gl = OutsidePrimitive();
-  if (!gl) return;
-  if (!IsScalarLightName(name)) return gl->Fail(GL_INVALID_ENUM);
-  glLightfv(lightName, name, &param);
+  const GLfloat params[4] = {param, 0, 0, 0};
+  glLightfv(lightName, name, params);
 }
 
 void GLAPIENTRY glMaterialfv(GLenum face, GLenum name, const GLfloat* params) { Material(face, name, params); }
 
 void GLAPIENTRY glMaterialf(GLenum face, GLenum name, GLfloat param) {
-  GlContext* gl = CurrentGlContext();
-  if (!gl) return;
-  if (name != GL_SHININESS) return gl->Fail(GL_INVALID_ENUM);
-  Material(face, name, &param);
+  const GLfloat params[4] = {param, 0, 0, 0};
+  Material(face, name, params);
 }
 
 }  // extern "C"
