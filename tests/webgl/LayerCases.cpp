@@ -79,7 +79,6 @@ void veirosa_webgl_depth_test(int enabled, int function) {
   depthTest = enabled != 0;
   if (function) depthFunction = function;
 }
-int veirosa_webgl_error() { return 0; }
 }
 
 int main() {

@@ -37,11 +37,10 @@ void GlContext::Fail(GLenum error) {
   if (error_ == GL_NO_ERROR) error_ = error;
 }
 
+// Only the errors of the calls themselves, which this layer checks as the desktop drivers
+// do. WebGL's own error state is not read: that waits for the GPU process to finish every
+// frame, and the calls this layer makes are valid by then.
 GLenum GlContext::TakeError() {
-  if (error_ == GL_NO_ERROR) {
-    Flush();
-    error_ = static_cast<GLenum>(veirosa_webgl_error());
-  }
   const GLenum error = error_;
   error_ = GL_NO_ERROR;
   return error;

@@ -108,12 +108,4 @@ mergeInto(LibraryManager.library, {
     if (enabled) gl.enable(gl.DEPTH_TEST); else gl.disable(gl.DEPTH_TEST);
     if (fn) gl.depthFunc(fn);
   },
-
-  veirosa_webgl_error__deps: ['$VeirosaGl'],
-  veirosa_webgl_error: function() {
-    var gl = VeirosaGl.gl;
-    if (!gl) return 0;
-    var error = gl.getError();
-    return error == gl.CONTEXT_LOST_WEBGL ? 0 : error;
-  },
 });
