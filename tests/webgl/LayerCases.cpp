@@ -36,7 +36,8 @@ bool Passes(float depth) {
 // The centre of the window's centre pixel inside one triangle: colour and depth by
 // barycentric interpolation in window coordinates.
 void Rasterize(const float* v) {
-  const float cx = kCaseSize / 2 + 0.5f, cy = kCaseSize / 2 + 0.5f;
+  // The pixel the Mesa side reads: column and row kCaseSize / 2, sampled at its centre.
+  const float cx = static_cast<float>(kCaseSize / 2) + 0.5f, cy = cx;
   float x[3], y[3], z[3];
   for (int i = 0; i < 3; ++i) {
     const float* p = v + i * 8;
