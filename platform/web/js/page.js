@@ -68,11 +68,11 @@ mergeInto(LibraryManager.library, {
       index = (index + tops.length) % tops.length;
       VeirosaPage.closeMenus(false);
       var top = tops[index];
+      // On the page rather than in the panel, so that a small panel does not cut it off.
       var bar = VeirosaPage.$('menubar').getBoundingClientRect();
       var at = top.item.getBoundingClientRect();
-      var form = VeirosaPage.$('form').getBoundingClientRect();
-      top.menu.style.left = (at.left - form.left - VeirosaPage.$('form').clientLeft) + 'px';
-      top.menu.style.top = (bar.bottom - form.top - VeirosaPage.$('form').clientTop) + 'px';
+      top.menu.style.left = (at.left + window.scrollX) + 'px';
+      top.menu.style.top = (bar.bottom + window.scrollY) + 'px';
       top.menu.hidden = false;
       top.item.setAttribute('aria-expanded', 'true');
       VeirosaPage.openMenu = index;
@@ -221,7 +221,7 @@ mergeInto(LibraryManager.library, {
           if (VeirosaPage.openMenu >= 0 && VeirosaPage.openMenu != index) VeirosaPage.showMenu(index, false);
         });
         bar.appendChild(element);
-        VeirosaPage.$('form').appendChild(menu);
+        document.body.appendChild(menu);
         VeirosaPage.tops.push(top);
         return;
       }
