@@ -13,9 +13,13 @@
 // after that frame. Counters are medians over the runs; ratio, cpu_ratio and memory_ratio
 // are the program's figures over the yardstick's.
 //
-//   --startup_runs=N            runs of each program (default 10)
-//   --startup_program=PATH      another build of the program to start
-//   --startup_baseline=PATH     another program in place of the clear-and-swap window
+//   --startup_runs=N              runs of each program (default 10)
+//   --startup_program=PATH        another build of the program to start
+//   --startup_baseline=PATH       another program in place of the clear-and-swap window
+//   --startup_logo_baseline=PATH  another program in place of the minimal logo window
+//   --startup_launcher=PATH       starts each of them through this loader, e.g. Wine's
+//                                 for the Windows builds (bench/windows/under-wine); the
+//                                 process counted is the loader's, which runs the program
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,8 +33,8 @@
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 
-#include "bench/startup/ChildProcess.h"
 #include "bench/startup/FirstFrameWatcher.h"
+#include "bench/support/ChildProcess.h"
 #include "bench/support/BenchDisplay.h"
 #include "bench/support/Median.h"
 
@@ -50,6 +54,7 @@ struct Options {
   std::string program = VEIROSA_PROGRAM;
   std::string baseline = VEIROSA_MINIMAL_GL_WINDOW;
   std::string logoBaseline = VEIROSA_MINIMAL_LOGO_WINDOW;
+  std::string launcher;
 };
 
 struct Launch {
@@ -58,14 +63,14 @@ struct Launch {
   double peakMib = 0;
 };
 
-std::optional<Launch> LaunchAndWatch(Display* display, const std::string& executable) {
+std::optional<Launch> LaunchAndWatch(Display* display, const std::vector<std::string>& command) {
   FirstFrameWatcher watcher(display, kDrawingWidth, kDrawingHeight);
   // The window of the program run before may still be on its way out.
   for (auto waited = 0ms; watcher.DrawingWindowShown() && waited < 2s; waited += 10ms)
     std::this_thread::sleep_for(10ms);
 
   const Clock::time_point start = Clock::now();
-  ChildProcess program(executable);
+  ChildProcess program(command);
   while (!watcher.FrameShown()) {
     if (!program.Running() || Clock::now() - start > kGiveUp) return std::nullopt;
     std::this_thread::sleep_for(kLookEvery);
@@ -82,7 +87,8 @@ std::optional<Launch> LaunchAndWatch(Display* display, const std::string& execut
   return launch;
 }
 
-void BM_StartupVs(benchmark::State& state, const std::string& programPath, const std::string& baselinePath) {
+void BM_StartupVs(benchmark::State& state, const std::vector<std::string>& programCommand,
+                  const std::vector<std::string>& baselineCommand) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     state.SkipWithError("cannot open the display");
@@ -90,16 +96,16 @@ void BM_StartupVs(benchmark::State& state, const std::string& programPath, const
   }
   // One unmeasured start of each fills the page cache and Mesa's shader cache, so that
   // every measured start finds them as a user's second start would.
-  LaunchAndWatch(display, programPath);
-  LaunchAndWatch(display, baselinePath);
+  LaunchAndWatch(display, programCommand);
+  LaunchAndWatch(display, baselineCommand);
 
   std::vector<double> programSeconds, baselineSeconds, programCpu, baselineCpu, programMib, baselineMib;
   bool programFirst = true;
   for (auto _ : state) {
     std::optional<Launch> program, baseline;
-    if (programFirst) program = LaunchAndWatch(display, programPath);
-    baseline = LaunchAndWatch(display, baselinePath);
-    if (!programFirst) program = LaunchAndWatch(display, programPath);
+    if (programFirst) program = LaunchAndWatch(display, programCommand);
+    baseline = LaunchAndWatch(display, baselineCommand);
+    if (!programFirst) program = LaunchAndWatch(display, programCommand);
     programFirst = !programFirst;
     if (!program || !baseline) {
       state.SkipWithError(program ? "the yardstick showed no frame" : "the program showed no frame");
@@ -143,6 +149,10 @@ Options TakeOptions(int& argc, char** argv) {
       options.program = *program;
     else if (auto baseline = value("--startup_baseline="))
       options.baseline = *baseline;
+    else if (auto logoBaseline = value("--startup_logo_baseline="))
+      options.logoBaseline = *logoBaseline;
+    else if (auto launcher = value("--startup_launcher="))
+      options.launcher = *launcher;
     else
       argv[kept++] = argv[i];
   }
@@ -158,12 +168,18 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   const BenchDisplay display(1024, 768);
+  auto command = [&options](const std::string& program) {
+    std::vector<std::string> words;
+    if (!options.launcher.empty()) words.push_back(options.launcher);
+    words.push_back(program);
+    return words;
+  };
   const std::pair<const char*, std::string> yardsticks[] = {
       {"BM_StartupVsMinimalWindow", options.baseline},
       {"BM_StartupVsMinimalLogoWindow", options.logoBaseline},
   };
   for (const auto& [name, baseline] : yardsticks)
-    benchmark::RegisterBenchmark(name, BM_StartupVs, options.program, baseline)
+    benchmark::RegisterBenchmark(name, BM_StartupVs, command(options.program), command(baseline))
         ->Iterations(options.runs)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,244 @@
+// Key-to-frame latency as a user feels it: from the moment a key press reaches the X
+// server to the moment the frame it causes is on the window, for the program and for a
+// minimal window that redraws the same logo on a key press (bench/baseline), started as
+// a user would start them on the same display.
+//
+//   BM_KeyToFrame  median, p99 and maximum of each, over the presses of X, Y, Z and Esc
+//                  in turn; p99_ratio and median_ratio are the program's over the
+//                  minimal window's.
+//
+// Each program runs in turn for a block of presses (--latency_blocks blocks each, taking
+// turns at going first, so that both see the machine as it is from minute to minute).
+// After each start, warm-up presses count how many drawings into the window a frame
+// takes (FrameDamage): the program erases its client area before it paints, so its frame
+// is the second report after a press, the minimal window's the first. A press is sent
+// with XTest once the server has answered everything before it (XSync); the clock stops
+// when the frame's last report arrives. The key is released after that, and the next
+// press waits until the window has been quiet for a moment, as a typing user's would.
+//
+//   --latency_presses=N        measured presses of each program (default 500)
+//   --latency_blocks=N         blocks the presses are split into (default 5)
+//   --latency_warmup=N         unmeasured presses after each start (default 12)
+//   --latency_program=PATH     another build of the program
+//   --latency_baseline=PATH    another program in place of the minimal logo window
+//   --latency_launcher=PATH    starts both through this loader, e.g. Wine's for the
+//                              Windows builds (bench/windows/under-wine)
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <benchmark/benchmark.h>
+
+#include "bench/latency/FrameDamage.h"
+#include "bench/support/BenchDisplay.h"
+#include "bench/support/ChildProcess.h"
+#include "bench/support/DrawingWindow.h"
+#include "bench/support/Median.h"
+#include "tests/support/KeyboardMapping.h"
+
+namespace {
+
+using Clock = FrameDamage::Clock;
+using namespace std::chrono_literals;
+
+constexpr int kDrawingWidth = 600;
+constexpr int kDrawingHeight = 480;
+constexpr auto kWindowLimit = 90s;  // a Windows build's first start in a prefix is slow
+constexpr auto kFrameLimit = 5s;
+constexpr auto kSettled = 500ms;     // quiet after the start-up frames
+constexpr auto kCounted = 150ms;     // quiet that ends a warm-up press's reports
+constexpr auto kBetweenPresses = 20ms;
+constexpr KeySym kKeys[] = {XK_x, XK_y, XK_z, XK_Escape};
+
+struct Options {
+  int presses = 500;
+  int blocks = 5;
+  int warmUp = 12;
+  std::string program = VEIROSA_PROGRAM;
+  std::string baseline = VEIROSA_MINIMAL_LOGO_WINDOW;
+  std::string launcher;
+};
+
+struct Latencies {
+  std::vector<double> milliseconds;
+  int reportsPerFrame = 0;
+};
+
+// X errors about windows that have just gone are expected while programs come and go.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+int MostFrequent(const std::vector<int>& counts) {
+  std::map<int, int> seen;
+  for (int count : counts) ++seen[count];
+  return std::max_element(seen.begin(), seen.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+void Press(Display* display, KeyCode code, bool down) {
+  XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+  XFlush(display);
+}
+
+Window WaitForDrawingWindow(Display* display, ChildProcess& child) {
+  const Clock::time_point until = Clock::now() + kWindowLimit;
+  while (Clock::now() < until && child.Running()) {
+    if (Window found = FindDrawingWindow(display, DefaultRootWindow(display), kDrawingWidth, kDrawingHeight))
+      return found;
+    std::this_thread::sleep_for(10ms);
+  }
+  throw std::runtime_error("no 600 x 480 window appeared");
+}
+
+// Starts `command`, presses keys at its window and adds the measured latencies.
+void MeasureSession(Display* display, const std::vector<std::string>& command, int presses, int warmUp,
+                    Latencies& into) {
+  // The window of the program run before may still be on its way out.
+  for (auto waited = 0ms; FindDrawingWindow(display, DefaultRootWindow(display), kDrawingWidth, kDrawingHeight) &&
+                          waited < 5s;
+       waited += 10ms)
+    std::this_thread::sleep_for(10ms);
+
+  ChildProcess child(command);
+  const Window window = WaitForDrawingWindow(display, child);
+  FrameDamage damage(display, window);
+  XSetInputFocus(display, TopLevelOf(display, window), RevertToParent, CurrentTime);
+  XSync(display, False);
+  damage.CountUntilQuiet(kSettled, 30s);
+
+  std::vector<KeyCode> codes;
+  for (KeySym key : kKeys) codes.push_back(KeyCodeTyping(display, key));
+
+  std::vector<int> counts;
+  for (int i = 0; i < warmUp; ++i) {
+    Press(display, codes[static_cast<std::size_t>(i) % codes.size()], true);
+    Press(display, codes[static_cast<std::size_t>(i) % codes.size()], false);
+    counts.push_back(damage.CountUntilQuiet(kCounted, kFrameLimit));
+  }
+  const int reports = counts.empty() ? 1 : MostFrequent(counts);
+  if (reports == 0) throw std::runtime_error("a key press drew nothing into the window");
+  if (into.reportsPerFrame != 0 && into.reportsPerFrame != reports)
+    throw std::runtime_error("the drawings a frame takes changed from one start to the next");
+  into.reportsPerFrame = reports;
+
+  for (int i = 0; i < presses; ++i) {
+    const KeyCode code = codes[static_cast<std::size_t>(i) % codes.size()];
+    XSync(display, False);
+    const Clock::time_point pressed = Clock::now();
+    Press(display, code, true);
+    const std::optional<Clock::time_point> shown = damage.WaitForReports(reports, kFrameLimit);
+    if (!shown) throw std::runtime_error("no frame within 5 s of a key press");
+    into.milliseconds.push_back(std::chrono::duration<double, std::milli>(*shown - pressed).count());
+    Press(display, code, false);
+    damage.CountUntilQuiet(kBetweenPresses, kFrameLimit);
+  }
+}
+
+void Report(benchmark::State& state, const char* who, const Latencies& latencies) {
+  const std::string prefix = who;
+  state.counters[prefix + "_median_ms"] = Median(latencies.milliseconds);
+  state.counters[prefix + "_p99_ms"] = Percentile(latencies.milliseconds, 0.99);
+  state.counters[prefix + "_max_ms"] = Percentile(latencies.milliseconds, 1.0);
+  state.counters[prefix + "_reports_per_frame"] = latencies.reportsPerFrame;
+}
+
+void BM_KeyToFrame(benchmark::State& state, const Options& options) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    state.SkipWithError("cannot open the display");
+    return;
+  }
+  XSetErrorHandler(IgnoreError);
+  auto command = [&options](const std::string& program) {
+    std::vector<std::string> words;
+    if (!options.launcher.empty()) words.push_back(options.launcher);
+    words.push_back(program);
+    return words;
+  };
+  const int perBlock = (options.presses + options.blocks - 1) / options.blocks;
+  Latencies program, baseline;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    try {
+      for (int block = 0; block < options.blocks; ++block) {
+        const int presses = std::min(perBlock, options.presses - block * perBlock);
+        if (presses <= 0) break;
+        if (block % 2 == 0) MeasureSession(display, command(options.program), presses, options.warmUp, program);
+        MeasureSession(display, command(options.baseline), presses, options.warmUp, baseline);
+        if (block % 2 == 1) MeasureSession(display, command(options.program), presses, options.warmUp, program);
+      }
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  XCloseDisplay(display);
+  if (program.milliseconds.empty() || baseline.milliseconds.empty()) return;
+
+  Report(state, "program", program);
+  Report(state, "baseline", baseline);
+  state.counters["presses"] = static_cast<double>(program.milliseconds.size());
+  state.counters["p99_ratio"] = Percentile(program.milliseconds, 0.99) / Percentile(baseline.milliseconds, 0.99);
+  state.counters["median_ratio"] = Median(program.milliseconds) / Median(baseline.milliseconds);
+}
+
+// Takes the --latency_... options out of the arguments.
+Options TakeOptions(int& argc, char** argv) {
+  Options options;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    auto value = [&argument](const std::string& flag) -> std::optional<std::string> {
+      if (argument.compare(0, flag.size(), flag) != 0) return std::nullopt;
+      return argument.substr(flag.size());
+    };
+    if (auto presses = value("--latency_presses="))
+      options.presses = std::max(1, std::atoi(presses->c_str()));
+    else if (auto blocks = value("--latency_blocks="))
+      options.blocks = std::max(1, std::atoi(blocks->c_str()));
+    else if (auto warmUp = value("--latency_warmup="))
+      options.warmUp = std::max(1, std::atoi(warmUp->c_str()));
+    else if (auto program = value("--latency_program="))
+      options.program = *program;
+    else if (auto baseline = value("--latency_baseline="))
+      options.baseline = *baseline;
+    else if (auto launcher = value("--latency_launcher="))
+      options.launcher = *launcher;
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = TakeOptions(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  const BenchDisplay display(1024, 768);
+  benchmark::RegisterBenchmark("BM_KeyToFrame", BM_KeyToFrame, options)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kSecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
