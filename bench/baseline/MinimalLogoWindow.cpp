@@ -8,8 +8,7 @@
 #include <FL/Fl_Gl_Window.H>
 #include <FL/gl.h>
 
-#include "controls/ViewAngles.h"
-#include "model/LogoModel.h"
+#include "bench/baseline/MinimalLogoFrame.h"
 #include "scene/SceneSetup.h"
 
 namespace {
@@ -24,26 +23,13 @@ public:
       glViewport(0, 0, w(), h());
       SetupScene();  // the volume the program draws under until its first resize
     }
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glPushMatrix();
-    glRotated(ViewAngles.X, 1, 0, 0);
-    glRotated(ViewAngles.Y, 0, 1, 0);
-    glRotated(ViewAngles.Z, 0, 0, 1);
-    DrawLogoModel();
-    glPopMatrix();
+    DrawMinimalLogoFrame();
   }
 
   // Taking Esc here also keeps FLTK from closing the window with it.
   int handle(int event) override {
-    if (event != FL_KEYBOARD) return Fl_Gl_Window::handle(event);
-    switch (Fl::event_key()) {
-      case 'x': ViewAngles.X += kViewAngleStep; break;
-      case 'y': ViewAngles.Y += kViewAngleStep; break;
-      case 'z': ViewAngles.Z += kViewAngleStep; break;
-      case FL_Escape: ViewAngles = InitialViewAngles; break;
-      default: return Fl_Gl_Window::handle(event);
-    }
+    if (event != FL_KEYBOARD || Fl::event_length() != 1 || !TurnMinimalLogo(Fl::event_text()[0]))
+      return Fl_Gl_Window::handle(event);
     redraw();
     return 1;
   }

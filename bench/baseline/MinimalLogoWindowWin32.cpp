@@ -9,8 +9,7 @@
 
 #include <GL/gl.h>
 
-#include "controls/ViewAngles.h"
-#include "model/LogoModel.h"
+#include "bench/baseline/MinimalLogoFrame.h"
 #include "scene/SceneSetup.h"
 
 namespace {
@@ -40,41 +39,21 @@ bool CreateContext(HWND window) {
   return true;
 }
 
-void DrawFrame() {
-  glClearColor(1, 1, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glPushMatrix();
-  glRotated(ViewAngles.X, 1, 0, 0);
-  glRotated(ViewAngles.Y, 0, 1, 0);
-  glRotated(ViewAngles.Z, 0, 0, 1);
-  DrawLogoModel();
-  glPopMatrix();
-  SwapBuffers(deviceContext);
-}
-
-bool Turn(WPARAM key) {
-  switch (key) {
-    case 'x': case 'X': ViewAngles.X += kViewAngleStep; return true;
-    case 'y': case 'Y': ViewAngles.Y += kViewAngleStep; return true;
-    case 'z': case 'Z': ViewAngles.Z += kViewAngleStep; return true;
-    case VK_ESCAPE: ViewAngles = InitialViewAngles; return true;
-    default: return false;
-  }
-}
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(window, &paint);
-      DrawFrame();
+      DrawMinimalLogoFrame();
+      SwapBuffers(deviceContext);
       EndPaint(window, &paint);
       return 0;
     }
     case WM_ERASEBKGND:
       return 1;  // every frame covers the whole client area
     case WM_CHAR:
-      if (Turn(wParam)) InvalidateRect(window, nullptr, FALSE);
+      if (wParam <= 0xFF && TurnMinimalLogo(static_cast<int>(wParam))) InvalidateRect(window, nullptr, FALSE);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);

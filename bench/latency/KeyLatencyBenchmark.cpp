@@ -5,7 +5,8 @@
 //
 //   BM_KeyToFrame  median, p99 and maximum of each, over the presses of X, Y, Z and Esc
 //                  in turn; p99_ratio and median_ratio are the program's over the
-//                  minimal window's.
+//                  minimal window's. The processor time each program's threads took a
+//                  press (schedstat) tells its own work from waiting for the machine.
 //
 // Each program runs in turn for a block of presses (--latency_blocks blocks each, taking
 // turns at going first, so that both see the machine as it is from minute to minute).
@@ -26,7 +27,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -41,6 +41,7 @@
 
 #include "bench/latency/FrameDamage.h"
 #include "bench/support/BenchDisplay.h"
+#include "bench/support/BenchOptions.h"
 #include "bench/support/ChildProcess.h"
 #include "bench/support/DrawingWindow.h"
 #include "bench/support/Median.h"
@@ -72,6 +73,7 @@ struct Options {
 struct Latencies {
   std::vector<double> milliseconds;
   int reportsPerFrame = 0;
+  double cpuSeconds = 0;  // the program's own, all threads, over the measured presses
 };
 
 // X errors about windows that have just gone are expected while programs come and go.
@@ -135,6 +137,7 @@ void MeasureSession(Display* display, const std::vector<std::string>& command, i
     throw std::runtime_error("the drawings a frame takes changed from one start to the next");
   into.reportsPerFrame = reports;
 
+  const std::optional<double> cpuBefore = child.CpuSeconds();
   for (int i = 0; i < presses; ++i) {
     const KeyCode code = codes[static_cast<std::size_t>(i) % codes.size()];
     XSync(display, False);
@@ -146,6 +149,9 @@ void MeasureSession(Display* display, const std::vector<std::string>& command, i
     Press(display, code, false);
     damage.CountUntilQuiet(kBetweenPresses, kFrameLimit);
   }
+  const std::optional<double> cpuAfter = child.CpuSeconds();
+  if (!cpuBefore || !cpuAfter) throw std::runtime_error("the program ended while it was measured");
+  into.cpuSeconds += *cpuAfter - *cpuBefore;
 }
 
 void Report(benchmark::State& state, const char* who, const Latencies& latencies) {
@@ -154,6 +160,8 @@ void Report(benchmark::State& state, const char* who, const Latencies& latencies
   state.counters[prefix + "_p99_ms"] = Percentile(latencies.milliseconds, 0.99);
   state.counters[prefix + "_max_ms"] = Percentile(latencies.milliseconds, 1.0);
   state.counters[prefix + "_reports_per_frame"] = latencies.reportsPerFrame;
+  state.counters[prefix + "_cpu_ms_per_press"] =
+      1e3 * latencies.cpuSeconds / static_cast<double>(latencies.milliseconds.size());
 }
 
 void BM_KeyToFrame(benchmark::State& state, const Options& options) {
@@ -163,12 +171,8 @@ void BM_KeyToFrame(benchmark::State& state, const Options& options) {
     return;
   }
   XSetErrorHandler(IgnoreError);
-  auto command = [&options](const std::string& program) {
-    std::vector<std::string> words;
-    if (!options.launcher.empty()) words.push_back(options.launcher);
-    words.push_back(program);
-    return words;
-  };
+  const std::vector<std::string> programCommand = CommandThrough(options.launcher, options.program);
+  const std::vector<std::string> baselineCommand = CommandThrough(options.launcher, options.baseline);
   const int perBlock = (options.presses + options.blocks - 1) / options.blocks;
   Latencies program, baseline;
   for (auto _ : state) {
@@ -177,9 +181,9 @@ void BM_KeyToFrame(benchmark::State& state, const Options& options) {
       for (int block = 0; block < options.blocks; ++block) {
         const int presses = std::min(perBlock, options.presses - block * perBlock);
         if (presses <= 0) break;
-        if (block % 2 == 0) MeasureSession(display, command(options.program), presses, options.warmUp, program);
-        MeasureSession(display, command(options.baseline), presses, options.warmUp, baseline);
-        if (block % 2 == 1) MeasureSession(display, command(options.program), presses, options.warmUp, program);
+        if (block % 2 == 0) MeasureSession(display, programCommand, presses, options.warmUp, program);
+        MeasureSession(display, baselineCommand, presses, options.warmUp, baseline);
+        if (block % 2 == 1) MeasureSession(display, programCommand, presses, options.warmUp, program);
       }
     } catch (const std::exception& error) {
       state.SkipWithError(error.what());
@@ -200,29 +204,23 @@ void BM_KeyToFrame(benchmark::State& state, const Options& options) {
 // Takes the --latency_... options out of the arguments.
 Options TakeOptions(int& argc, char** argv) {
   Options options;
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    auto value = [&argument](const std::string& flag) -> std::optional<std::string> {
-      if (argument.compare(0, flag.size(), flag) != 0) return std::nullopt;
-      return argument.substr(flag.size());
-    };
-    if (auto presses = value("--latency_presses="))
-      options.presses = std::max(1, std::atoi(presses->c_str()));
-    else if (auto blocks = value("--latency_blocks="))
-      options.blocks = std::max(1, std::atoi(blocks->c_str()));
-    else if (auto warmUp = value("--latency_warmup="))
-      options.warmUp = std::max(1, std::atoi(warmUp->c_str()));
-    else if (auto program = value("--latency_program="))
+  TakeOwnOptions(argc, argv, [&options](const std::string& argument) {
+    if (auto presses = FlagValue(argument, "--latency_presses="))
+      options.presses = AtLeastOne(*presses);
+    else if (auto blocks = FlagValue(argument, "--latency_blocks="))
+      options.blocks = AtLeastOne(*blocks);
+    else if (auto warmUp = FlagValue(argument, "--latency_warmup="))
+      options.warmUp = AtLeastOne(*warmUp);
+    else if (auto program = FlagValue(argument, "--latency_program="))
       options.program = *program;
-    else if (auto baseline = value("--latency_baseline="))
+    else if (auto baseline = FlagValue(argument, "--latency_baseline="))
       options.baseline = *baseline;
-    else if (auto launcher = value("--latency_launcher="))
+    else if (auto launcher = FlagValue(argument, "--latency_launcher="))
       options.launcher = *launcher;
     else
-      argv[kept++] = argv[i];
-  }
-  argc = kept;
+      return false;
+    return true;
+  });
   return options;
 }
 

@@ -36,6 +36,7 @@
 #include "bench/startup/FirstFrameWatcher.h"
 #include "bench/support/ChildProcess.h"
 #include "bench/support/BenchDisplay.h"
+#include "bench/support/BenchOptions.h"
 #include "bench/support/Median.h"
 
 namespace {
@@ -136,27 +137,21 @@ void BM_StartupVs(benchmark::State& state, const std::vector<std::string>& progr
 // Takes the --startup_... options out of the arguments.
 Options TakeOptions(int& argc, char** argv) {
   Options options;
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    auto value = [&argument](const std::string& flag) -> std::optional<std::string> {
-      if (argument.compare(0, flag.size(), flag) != 0) return std::nullopt;
-      return argument.substr(flag.size());
-    };
-    if (auto runs = value("--startup_runs="))
-      options.runs = std::max(1, std::atoi(runs->c_str()));
-    else if (auto program = value("--startup_program="))
+  TakeOwnOptions(argc, argv, [&options](const std::string& argument) {
+    if (auto runs = FlagValue(argument, "--startup_runs="))
+      options.runs = AtLeastOne(*runs);
+    else if (auto program = FlagValue(argument, "--startup_program="))
       options.program = *program;
-    else if (auto baseline = value("--startup_baseline="))
+    else if (auto baseline = FlagValue(argument, "--startup_baseline="))
       options.baseline = *baseline;
-    else if (auto logoBaseline = value("--startup_logo_baseline="))
+    else if (auto logoBaseline = FlagValue(argument, "--startup_logo_baseline="))
       options.logoBaseline = *logoBaseline;
-    else if (auto launcher = value("--startup_launcher="))
+    else if (auto launcher = FlagValue(argument, "--startup_launcher="))
       options.launcher = *launcher;
     else
-      argv[kept++] = argv[i];
-  }
-  argc = kept;
+      return false;
+    return true;
+  });
   return options;
 }
 
@@ -168,18 +163,13 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   const BenchDisplay display(1024, 768);
-  auto command = [&options](const std::string& program) {
-    std::vector<std::string> words;
-    if (!options.launcher.empty()) words.push_back(options.launcher);
-    words.push_back(program);
-    return words;
-  };
   const std::pair<const char*, std::string> yardsticks[] = {
       {"BM_StartupVsMinimalWindow", options.baseline},
       {"BM_StartupVsMinimalLogoWindow", options.logoBaseline},
   };
   for (const auto& [name, baseline] : yardsticks)
-    benchmark::RegisterBenchmark(name, BM_StartupVs, command(options.program), command(baseline))
+    benchmark::RegisterBenchmark(name, BM_StartupVs, CommandThrough(options.launcher, options.program),
+                                 CommandThrough(options.launcher, baseline))
         ->Iterations(options.runs)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
