@@ -40,7 +40,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/latency/FrameDamage.h"
-#include "bench/support/BenchDisplay.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchOptions.h"
 #include "bench/support/ChildProcess.h"
 #include "bench/support/DrawingWindow.h"
@@ -204,22 +204,13 @@ void BM_KeyToFrame(benchmark::State& state, const Options& options) {
 // Takes the --latency_... options out of the arguments.
 Options TakeOptions(int& argc, char** argv) {
   Options options;
-  TakeOwnOptions(argc, argv, [&options](const std::string& argument) {
-    if (auto presses = FlagValue(argument, "--latency_presses="))
-      options.presses = AtLeastOne(*presses);
-    else if (auto blocks = FlagValue(argument, "--latency_blocks="))
-      options.blocks = AtLeastOne(*blocks);
-    else if (auto warmUp = FlagValue(argument, "--latency_warmup="))
-      options.warmUp = AtLeastOne(*warmUp);
-    else if (auto program = FlagValue(argument, "--latency_program="))
-      options.program = *program;
-    else if (auto baseline = FlagValue(argument, "--latency_baseline="))
-      options.baseline = *baseline;
-    else if (auto launcher = FlagValue(argument, "--latency_launcher="))
-      options.launcher = *launcher;
-    else
-      return false;
-    return true;
+  TakeOwnOptions(argc, argv, {
+      {"--latency_presses=", [&options](const std::string& value) { options.presses = AtLeastOne(value); }},
+      {"--latency_blocks=", [&options](const std::string& value) { options.blocks = AtLeastOne(value); }},
+      {"--latency_warmup=", [&options](const std::string& value) { options.warmUp = AtLeastOne(value); }},
+      {"--latency_program=", [&options](const std::string& value) { options.program = value; }},
+      {"--latency_baseline=", [&options](const std::string& value) { options.baseline = value; }},
+      {"--latency_launcher=", [&options](const std::string& value) { options.launcher = value; }},
   });
   return options;
 }
@@ -228,15 +219,10 @@ Options TakeOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = TakeOptions(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-  const BenchDisplay display(1024, 768);
-  benchmark::RegisterBenchmark("BM_KeyToFrame", BM_KeyToFrame, options)
-      ->Iterations(1)
-      ->UseManualTime()
-      ->Unit(benchmark::kSecond);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunOnBenchDisplay(argc, argv, [&options] {
+    benchmark::RegisterBenchmark("BM_KeyToFrame", BM_KeyToFrame, options)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+  });
 }

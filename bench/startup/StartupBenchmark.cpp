@@ -35,7 +35,7 @@
 
 #include "bench/startup/FirstFrameWatcher.h"
 #include "bench/support/ChildProcess.h"
-#include "bench/support/BenchDisplay.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchOptions.h"
 #include "bench/support/Median.h"
 
@@ -137,20 +137,12 @@ void BM_StartupVs(benchmark::State& state, const std::vector<std::string>& progr
 // Takes the --startup_... options out of the arguments.
 Options TakeOptions(int& argc, char** argv) {
   Options options;
-  TakeOwnOptions(argc, argv, [&options](const std::string& argument) {
-    if (auto runs = FlagValue(argument, "--startup_runs="))
-      options.runs = AtLeastOne(*runs);
-    else if (auto program = FlagValue(argument, "--startup_program="))
-      options.program = *program;
-    else if (auto baseline = FlagValue(argument, "--startup_baseline="))
-      options.baseline = *baseline;
-    else if (auto logoBaseline = FlagValue(argument, "--startup_logo_baseline="))
-      options.logoBaseline = *logoBaseline;
-    else if (auto launcher = FlagValue(argument, "--startup_launcher="))
-      options.launcher = *launcher;
-    else
-      return false;
-    return true;
+  TakeOwnOptions(argc, argv, {
+      {"--startup_runs=", [&options](const std::string& value) { options.runs = AtLeastOne(value); }},
+      {"--startup_program=", [&options](const std::string& value) { options.program = value; }},
+      {"--startup_baseline=", [&options](const std::string& value) { options.baseline = value; }},
+      {"--startup_logo_baseline=", [&options](const std::string& value) { options.logoBaseline = value; }},
+      {"--startup_launcher=", [&options](const std::string& value) { options.launcher = value; }},
   });
   return options;
 }
@@ -159,21 +151,16 @@ Options TakeOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = TakeOptions(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-  const BenchDisplay display(1024, 768);
-  const std::pair<const char*, std::string> yardsticks[] = {
-      {"BM_StartupVsMinimalWindow", options.baseline},
-      {"BM_StartupVsMinimalLogoWindow", options.logoBaseline},
-  };
-  for (const auto& [name, baseline] : yardsticks)
-    benchmark::RegisterBenchmark(name, BM_StartupVs, CommandThrough(options.launcher, options.program),
-                                 CommandThrough(options.launcher, baseline))
-        ->Iterations(options.runs)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunOnBenchDisplay(argc, argv, [&options] {
+    const std::pair<const char*, std::string> yardsticks[] = {
+        {"BM_StartupVsMinimalWindow", options.baseline},
+        {"BM_StartupVsMinimalLogoWindow", options.logoBaseline},
+    };
+    for (const auto& [name, baseline] : yardsticks)
+      benchmark::RegisterBenchmark(name, BM_StartupVs, CommandThrough(options.launcher, options.program),
+                                   CommandThrough(options.launcher, baseline))
+          ->Iterations(options.runs)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+  });
 }

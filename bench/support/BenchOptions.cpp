@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 
-void TakeOwnOptions(int& argc, char** argv, const std::function<bool(const std::string& argument)>& take) {
+void TakeOwnOptions(int& argc, char** argv, const std::vector<OwnOption>& options) {
   int kept = 1;
-  for (int i = 1; i < argc; ++i)
-    if (!take(argv[i])) argv[kept++] = argv[i];
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    const auto option = std::find_if(options.begin(), options.end(), [&argument](const OwnOption& candidate) {
+      return argument.compare(0, candidate.flag.size(), candidate.flag) == 0;
+    });
+    if (option == options.end())
+      argv[kept++] = argv[i];
+    else
+      option->set(argument.substr(option->flag.size()));
+  }
   argc = kept;
-}
-
-std::optional<std::string> FlagValue(const std::string& argument, const std::string& flag) {
-  if (argument.compare(0, flag.size(), flag) != 0) return std::nullopt;
-  return argument.substr(flag.size());
 }
 
 int AtLeastOne(const std::string& value) { return std::max(1, std::atoi(value.c_str())); }

@@ -3,14 +3,18 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-// Hands each argument to `take`; those it does not take stay, in order, for Google Benchmark.
-void TakeOwnOptions(int& argc, char** argv, const std::function<bool(const std::string& argument)>& take);
-// The value of `argument` when it is `flag` followed by its value ("--name=").
-std::optional<std::string> FlagValue(const std::string& argument, const std::string& flag);
+// An option's name with its "=" ("--name="), and what its value sets.
+struct OwnOption {
+  std::string flag;
+  std::function<void(const std::string& value)> set;
+};
+
+// Takes the arguments that are one of `options` out of the arguments; the others stay, in
+// order, for Google Benchmark.
+void TakeOwnOptions(int& argc, char** argv, const std::vector<OwnOption>& options);
 // A whole number of at least 1 from an option's value.
 int AtLeastOne(const std::string& value);
 // `program` as a command, started through `launcher` when there is one (Wine's loader).
