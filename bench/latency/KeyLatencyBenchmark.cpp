@@ -50,15 +50,16 @@
 namespace {
 
 using Clock = FrameDamage::Clock;
-using namespace std::chrono_literals;
 
 constexpr int kDrawingWidth = 600;
 constexpr int kDrawingHeight = 480;
-constexpr auto kWindowLimit = 90s;  // a Windows build's first start in a prefix is slow
-constexpr auto kFrameLimit = 5s;
-constexpr auto kSettled = 500ms;     // quiet after the start-up frames
-constexpr auto kCounted = 150ms;     // quiet that ends a warm-up press's reports
-constexpr auto kBetweenPresses = 20ms;
+constexpr std::chrono::seconds kWindowLimit{90};  // a Windows build's first start in a prefix is slow
+constexpr std::chrono::seconds kFrameLimit{5};
+constexpr std::chrono::milliseconds kSettled{500};  // quiet after the start-up frames
+constexpr std::chrono::milliseconds kCounted{150};  // quiet that ends a warm-up press's reports
+constexpr std::chrono::milliseconds kBetweenPresses{20};
+constexpr std::chrono::seconds kStartLimit{30};  // for the start-up frames to end
+constexpr std::chrono::milliseconds kLookEvery{10};
 constexpr KeySym kKeys[] = {XK_x, XK_y, XK_z, XK_Escape};
 
 struct Options {
@@ -101,7 +102,7 @@ Window WaitForDrawingWindow(Display* display, ChildProcess& child) {
   while (Clock::now() < until && child.Running()) {
     if (Window found = FindDrawingWindow(display, DefaultRootWindow(display), kDrawingWidth, kDrawingHeight))
       return found;
-    std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(kLookEvery);
   }
   throw std::runtime_error("no 600 x 480 window appeared");
 }
@@ -110,17 +111,16 @@ Window WaitForDrawingWindow(Display* display, ChildProcess& child) {
 void MeasureSession(Display* display, const std::vector<std::string>& command, int presses, int warmUp,
                     Latencies& into) {
   // The window of the program run before may still be on its way out.
-  for (auto waited = 0ms; FindDrawingWindow(display, DefaultRootWindow(display), kDrawingWidth, kDrawingHeight) &&
-                          waited < 5s;
-       waited += 10ms)
-    std::this_thread::sleep_for(10ms);
+  const Clock::time_point gone = Clock::now() + kFrameLimit;
+  while (FindDrawingWindow(display, DefaultRootWindow(display), kDrawingWidth, kDrawingHeight) && Clock::now() < gone)
+    std::this_thread::sleep_for(kLookEvery);
 
   ChildProcess child(command);
   const Window window = WaitForDrawingWindow(display, child);
   FrameDamage damage(display, window);
   XSetInputFocus(display, TopLevelOf(display, window), RevertToParent, CurrentTime);
   XSync(display, False);
-  damage.CountUntilQuiet(kSettled, 30s);
+  damage.CountUntilQuiet(kSettled, kStartLimit);
 
   std::vector<KeyCode> codes;
   for (KeySym key : kKeys) codes.push_back(KeyCodeTyping(display, key));
