@@ -1,5 +1,5 @@
-# The tests and benchmarks build on GoogleTest, Google Benchmark and XTest, which the program
-# itself does not need. When one is missing, say so in one line: which Debian packages to
+# The tests and benchmarks build on GoogleTest, Google Benchmark, XTest and (the latency
+# benchmark) X Damage, which the program itself does not need. When one is missing, say so in one line: which Debian packages to
 # install, or which option turns the part that needs them off.
 set(veirosa_missing_packages "")
 set(veirosa_off_options "")
@@ -18,8 +18,18 @@ if(VEIROSA_BUILD_TESTS)
 endif()
 if(VEIROSA_BUILD_BENCHMARKS)
   find_package(benchmark QUIET)
+  find_library(XTST_LIBRARY Xtst)
+  find_library(XDAMAGE_LIBRARY Xdamage)
   if(NOT benchmark_FOUND)
     list(APPEND veirosa_missing_packages libbenchmark-dev)
+  endif()
+  if(NOT XTST_LIBRARY AND NOT libxtst-dev IN_LIST veirosa_missing_packages)
+    list(APPEND veirosa_missing_packages libxtst-dev)
+  endif()
+  if(NOT XDAMAGE_LIBRARY)
+    list(APPEND veirosa_missing_packages libxdamage-dev)
+  endif()
+  if(NOT benchmark_FOUND OR NOT XTST_LIBRARY OR NOT XDAMAGE_LIBRARY)
     list(APPEND veirosa_off_options -DVEIROSA_BUILD_BENCHMARKS=OFF)
   endif()
 endif()

@@ -1,13 +1,14 @@
 // The minimal FLTK OpenGL window again, this time drawing the program's picture: the
-// same scene set-up, the same lit logo from the same model, in a 600 x 480 window with
-// no menu. Measured against the program, it shows how much of the program's start-up and
+// same scene set-up, the same lit logo from the same model, at the same size as the
+// program draws it until its first resize, in a 600 x 480 window with no menu. Measured against the program, it shows how much of the program's start-up and
 // memory the picture itself costs (the renderer preparing lit polygons) and how much is
-// the program's own.
+// the program's own. X, Y and Z turn it and Esc turns it back as in the program, each
+// press redrawn the plain FLTK way, for the key-to-frame latency benchmark.
 #include <FL/Fl.H>
 #include <FL/Fl_Gl_Window.H>
 #include <FL/gl.h>
 
-#include "model/LogoModel.h"
+#include "bench/baseline/MinimalLogoFrame.h"
 #include "scene/SceneSetup.h"
 
 namespace {
@@ -19,17 +20,18 @@ public:
   // FLTK swaps the buffers after draw().
   void draw() override {
     if (!valid()) {
-      SetupScene();
       glViewport(0, 0, w(), h());
-      glMatrixMode(GL_PROJECTION);
-      glLoadIdentity();
-      glOrtho(-125, 125, -100, 100, -150, 150);
-      glMatrixMode(GL_MODELVIEW);
-      glLoadIdentity();
+      SetupScene();  // the volume the program draws under until its first resize
     }
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawLogoModel();
+    DrawMinimalLogoFrame();
+  }
+
+  // Taking Esc here also keeps FLTK from closing the window with it.
+  int handle(int event) override {
+    if (event != FL_KEYBOARD || Fl::event_length() != 1 || !TurnMinimalLogo(Fl::event_text()[0]))
+      return Fl_Gl_Window::handle(event);
+    redraw();
+    return 1;
   }
 };
 

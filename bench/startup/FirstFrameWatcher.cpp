@@ -6,6 +6,8 @@
 #include <sys/shm.h>
 #include <X11/Xutil.h>
 
+#include "bench/support/DrawingWindow.h"
+
 namespace {
 
 // Windows come and go while the programs start; a request about one that has just
@@ -23,7 +25,7 @@ FirstFrameWatcher::~FirstFrameWatcher() { Forget(); }
 
 bool FirstFrameWatcher::FrameShown() {
   if (!window_) {
-    const Window found = FindDrawingWindow(DefaultRootWindow(display_));
+    const Window found = FindDrawingWindow(display_, DefaultRootWindow(display_), width_, height_);
     if (!found || !Watch(found)) return false;
   }
   if (!Read()) {
@@ -34,25 +36,7 @@ bool FirstFrameWatcher::FrameShown() {
 }
 
 bool FirstFrameWatcher::DrawingWindowShown() const {
-  return FindDrawingWindow(DefaultRootWindow(display_)) != 0;
-}
-
-Window FirstFrameWatcher::FindDrawingWindow(Window parent) const {
-  Window root = 0, ancestor = 0, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(display_, parent, &root, &ancestor, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display_, children[i], &attributes) || attributes.map_state != IsViewable)
-      continue;
-    if (attributes.width == width_ && attributes.height == height_)
-      found = children[i];
-    else
-      found = FindDrawingWindow(children[i]);
-  }
-  if (children) XFree(children);
-  return found;
+  return FindDrawingWindow(display_, DefaultRootWindow(display_), width_, height_) != 0;
 }
 
 bool FirstFrameWatcher::Watch(Window window) {

@@ -32,7 +32,6 @@ private:
   XImage* image_ = nullptr;
   XShmSegmentInfo segment_{};
 
-  Window FindDrawingWindow(Window parent) const;
   bool Watch(Window window);
   bool AttachSharedImage(const XWindowAttributes& attributes);
   bool Read();

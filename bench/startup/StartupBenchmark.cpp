@@ -13,9 +13,13 @@
 // after that frame. Counters are medians over the runs; ratio, cpu_ratio and memory_ratio
 // are the program's figures over the yardstick's.
 //
-//   --startup_runs=N            runs of each program (default 10)
-//   --startup_program=PATH      another build of the program to start
-//   --startup_baseline=PATH     another program in place of the clear-and-swap window
+//   --startup_runs=N              runs of each program (default 10)
+//   --startup_program=PATH        another build of the program to start
+//   --startup_baseline=PATH       another program in place of the clear-and-swap window
+//   --startup_logo_baseline=PATH  another program in place of the minimal logo window
+//   --startup_launcher=PATH       starts each of them through this loader, e.g. Wine's
+//                                 for the Windows builds (bench/windows/under-wine); the
+//                                 process counted is the loader's, which runs the program
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,9 +33,10 @@
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 
-#include "bench/startup/ChildProcess.h"
 #include "bench/startup/FirstFrameWatcher.h"
-#include "bench/support/BenchDisplay.h"
+#include "bench/support/ChildProcess.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchOptions.h"
 #include "bench/support/Median.h"
 
 namespace {
@@ -50,6 +55,7 @@ struct Options {
   std::string program = VEIROSA_PROGRAM;
   std::string baseline = VEIROSA_MINIMAL_GL_WINDOW;
   std::string logoBaseline = VEIROSA_MINIMAL_LOGO_WINDOW;
+  std::string launcher;
 };
 
 struct Launch {
@@ -58,14 +64,14 @@ struct Launch {
   double peakMib = 0;
 };
 
-std::optional<Launch> LaunchAndWatch(Display* display, const std::string& executable) {
+std::optional<Launch> LaunchAndWatch(Display* display, const std::vector<std::string>& command) {
   FirstFrameWatcher watcher(display, kDrawingWidth, kDrawingHeight);
   // The window of the program run before may still be on its way out.
   for (auto waited = 0ms; watcher.DrawingWindowShown() && waited < 2s; waited += 10ms)
     std::this_thread::sleep_for(10ms);
 
   const Clock::time_point start = Clock::now();
-  ChildProcess program(executable);
+  ChildProcess program(command);
   while (!watcher.FrameShown()) {
     if (!program.Running() || Clock::now() - start > kGiveUp) return std::nullopt;
     std::this_thread::sleep_for(kLookEvery);
@@ -82,7 +88,8 @@ std::optional<Launch> LaunchAndWatch(Display* display, const std::string& execut
   return launch;
 }
 
-void BM_StartupVs(benchmark::State& state, const std::string& programPath, const std::string& baselinePath) {
+void BM_StartupVs(benchmark::State& state, const std::vector<std::string>& programCommand,
+                  const std::vector<std::string>& baselineCommand) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     state.SkipWithError("cannot open the display");
@@ -90,16 +97,16 @@ void BM_StartupVs(benchmark::State& state, const std::string& programPath, const
   }
   // One unmeasured start of each fills the page cache and Mesa's shader cache, so that
   // every measured start finds them as a user's second start would.
-  LaunchAndWatch(display, programPath);
-  LaunchAndWatch(display, baselinePath);
+  LaunchAndWatch(display, programCommand);
+  LaunchAndWatch(display, baselineCommand);
 
   std::vector<double> programSeconds, baselineSeconds, programCpu, baselineCpu, programMib, baselineMib;
   bool programFirst = true;
   for (auto _ : state) {
     std::optional<Launch> program, baseline;
-    if (programFirst) program = LaunchAndWatch(display, programPath);
-    baseline = LaunchAndWatch(display, baselinePath);
-    if (!programFirst) program = LaunchAndWatch(display, programPath);
+    if (programFirst) program = LaunchAndWatch(display, programCommand);
+    baseline = LaunchAndWatch(display, baselineCommand);
+    if (!programFirst) program = LaunchAndWatch(display, programCommand);
     programFirst = !programFirst;
     if (!program || !baseline) {
       state.SkipWithError(program ? "the yardstick showed no frame" : "the program showed no frame");
@@ -130,23 +137,13 @@ void BM_StartupVs(benchmark::State& state, const std::string& programPath, const
 // Takes the --startup_... options out of the arguments.
 Options TakeOptions(int& argc, char** argv) {
   Options options;
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    auto value = [&argument](const std::string& flag) -> std::optional<std::string> {
-      if (argument.compare(0, flag.size(), flag) != 0) return std::nullopt;
-      return argument.substr(flag.size());
-    };
-    if (auto runs = value("--startup_runs="))
-      options.runs = std::max(1, std::atoi(runs->c_str()));
-    else if (auto program = value("--startup_program="))
-      options.program = *program;
-    else if (auto baseline = value("--startup_baseline="))
-      options.baseline = *baseline;
-    else
-      argv[kept++] = argv[i];
-  }
-  argc = kept;
+  TakeOwnOptions(argc, argv, {
+      {"--startup_runs=", [&options](const std::string& value) { options.runs = AtLeastOne(value); }},
+      {"--startup_program=", [&options](const std::string& value) { options.program = value; }},
+      {"--startup_baseline=", [&options](const std::string& value) { options.baseline = value; }},
+      {"--startup_logo_baseline=", [&options](const std::string& value) { options.logoBaseline = value; }},
+      {"--startup_launcher=", [&options](const std::string& value) { options.launcher = value; }},
+  });
   return options;
 }
 
@@ -154,20 +151,16 @@ Options TakeOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = TakeOptions(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-  const BenchDisplay display(1024, 768);
-  const std::pair<const char*, std::string> yardsticks[] = {
-      {"BM_StartupVsMinimalWindow", options.baseline},
-      {"BM_StartupVsMinimalLogoWindow", options.logoBaseline},
-  };
-  for (const auto& [name, baseline] : yardsticks)
-    benchmark::RegisterBenchmark(name, BM_StartupVs, options.program, baseline)
-        ->Iterations(options.runs)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunOnBenchDisplay(argc, argv, [&options] {
+    const std::pair<const char*, std::string> yardsticks[] = {
+        {"BM_StartupVsMinimalWindow", options.baseline},
+        {"BM_StartupVsMinimalLogoWindow", options.logoBaseline},
+    };
+    for (const auto& [name, baseline] : yardsticks)
+      benchmark::RegisterBenchmark(name, BM_StartupVs, CommandThrough(options.launcher, options.program),
+                                   CommandThrough(options.launcher, baseline))
+          ->Iterations(options.runs)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+  });
 }

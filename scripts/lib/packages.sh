@@ -26,8 +26,9 @@ WINDOWS_TEST_PACKAGES=(icoutils wine wine64 binutils-mingw-w64-i686 binutils-min
 WINDOWS_32BIT_TEST_PACKAGES=(wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386)
 # libgmock-dev: Debian's GoogleTest package configuration names GoogleMock's libraries too.
 # file: CPack reads the program's dependencies with it when it makes the Debian package.
+# libxdamage-dev: the latency benchmark sees each presented frame through X Damage.
 TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev libxdamage-dev
   xvfb dpkg-dev file desktop-file-utils lintian appstream librsvg2-bin
 )
 # scripts/bench also names the OpenGL driver it measured (glxinfo).

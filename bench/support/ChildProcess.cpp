@@ -1,4 +1,4 @@
-#include "bench/startup/ChildProcess.h"
+#include "bench/support/ChildProcess.h"
 
 #include <csignal>
 #include <filesystem>
@@ -12,18 +12,21 @@
 
 extern char** environ;
 
-ChildProcess::ChildProcess(const std::string& executable) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command) {
+  if (command.empty()) throw std::invalid_argument("no program to start");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::string path = executable;
-  char* argv[] = {path.data(), nullptr};
-  const int failed = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, environ);
+  std::vector<std::string> words = command;
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failed) {
     pid_ = -1;
-    throw std::runtime_error("cannot start " + executable);
+    throw std::runtime_error("cannot start " + command[0]);
   }
 }
 

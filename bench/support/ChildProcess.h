@@ -1,14 +1,17 @@
-// A program started for one measurement: no arguments, the benchmark's environment
-// (DISPLAY included), its output discarded. Ended with the object.
+// A program started for one measurement: the benchmark's environment (DISPLAY included),
+// its output discarded. Ended with the object.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 class ChildProcess {
 public:
-  explicit ChildProcess(const std::string& executable);
+  // command[0] is the executable, the rest its arguments (a loader such as Wine's first,
+  // then the program it runs).
+  explicit ChildProcess(const std::vector<std::string>& command);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,0 +1,27 @@
+#include "bench/baseline/MinimalLogoFrame.h"
+
+#include <GL/gl.h>
+
+#include "controls/ViewAngles.h"
+#include "model/LogoModel.h"
+
+void DrawMinimalLogoFrame() {
+  glClearColor(1, 1, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glPushMatrix();
+  glRotated(ViewAngles.X, 1, 0, 0);
+  glRotated(ViewAngles.Y, 0, 1, 0);
+  glRotated(ViewAngles.Z, 0, 0, 1);
+  DrawLogoModel();
+  glPopMatrix();
+}
+
+bool TurnMinimalLogo(int key) {
+  switch (key) {
+    case 'x': case 'X': ViewAngles.X += kViewAngleStep; return true;
+    case 'y': case 'Y': ViewAngles.Y += kViewAngleStep; return true;
+    case 'z': case 'Z': ViewAngles.Z += kViewAngleStep; return true;
+    case 27: ViewAngles = InitialViewAngles; return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,228 @@
+// Key-to-frame latency as a user feels it: from the moment a key press reaches the X
+// server to the moment the frame it causes is on the window, for the program and for a
+// minimal window that redraws the same logo on a key press (bench/baseline), started as
+// a user would start them on the same display.
+//
+//   BM_KeyToFrame  median, p99 and maximum of each, over the presses of X, Y, Z and Esc
+//                  in turn; p99_ratio and median_ratio are the program's over the
+//                  minimal window's. The processor time each program's threads took a
+//                  press (schedstat) tells its own work from waiting for the machine.
+//
+// Each program runs in turn for a block of presses (--latency_blocks blocks each, taking
+// turns at going first, so that both see the machine as it is from minute to minute).
+// After each start, warm-up presses count how many drawings into the window a frame
+// takes (FrameDamage): the program erases its client area before it paints, so its frame
+// is the second report after a press, the minimal window's the first. A press is sent
+// with XTest once the server has answered everything before it (XSync); the clock stops
+// when the frame's last report arrives. The key is released after that, and the next
+// press waits until the window has been quiet for a moment, as a typing user's would.
+//
+//   --latency_presses=N        measured presses of each program (default 500)
+//   --latency_blocks=N         blocks the presses are split into (default 5)
+//   --latency_warmup=N         unmeasured presses after each start (default 12)
+//   --latency_program=PATH     another build of the program
+//   --latency_baseline=PATH    another program in place of the minimal logo window
+//   --latency_launcher=PATH    starts both through this loader, e.g. Wine's for the
+//                              Windows builds (bench/windows/under-wine)
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <benchmark/benchmark.h>
+
+#include "bench/latency/FrameDamage.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/BenchOptions.h"
+#include "bench/support/ChildProcess.h"
+#include "bench/support/DrawingWindow.h"
+#include "bench/support/Median.h"
+#include "tests/support/KeyboardMapping.h"
+
+namespace {
+
+using Clock = FrameDamage::Clock;
+
+constexpr int kDrawingWidth = 600;
+constexpr int kDrawingHeight = 480;
+constexpr std::chrono::seconds kWindowLimit{90};  // a Windows build's first start in a prefix is slow
+constexpr std::chrono::seconds kFrameLimit{5};
+constexpr std::chrono::milliseconds kSettled{500};  // quiet after the start-up frames
+constexpr std::chrono::milliseconds kCounted{150};  // quiet that ends a warm-up press's reports
+constexpr std::chrono::milliseconds kBetweenPresses{20};
+constexpr std::chrono::seconds kStartLimit{30};  // for the start-up frames to end
+constexpr std::chrono::milliseconds kLookEvery{10};
+constexpr KeySym kKeys[] = {XK_x, XK_y, XK_z, XK_Escape};
+
+struct Options {
+  int presses = 500;
+  int blocks = 5;
+  int warmUp = 12;
+  std::string program = VEIROSA_PROGRAM;
+  std::string baseline = VEIROSA_MINIMAL_LOGO_WINDOW;
+  std::string launcher;
+};
+
+struct Latencies {
+  std::vector<double> milliseconds;
+  int reportsPerFrame = 0;
+  double cpuSeconds = 0;  // the program's own, all threads, over the measured presses
+};
+
+// X errors about windows that have just gone are expected while programs come and go.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+double Percentile(std::vector<double> values, double fraction) {
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+int MostFrequent(const std::vector<int>& counts) {
+  std::map<int, int> seen;
+  for (int count : counts) ++seen[count];
+  return std::max_element(seen.begin(), seen.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+void Press(Display* display, KeyCode code, bool down) {
+  XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+  XFlush(display);
+}
+
+Window WaitForDrawingWindow(Display* display, ChildProcess& child) {
+  const Clock::time_point until = Clock::now() + kWindowLimit;
+  while (Clock::now() < until && child.Running()) {
+    if (Window found = FindDrawingWindow(display, DefaultRootWindow(display), kDrawingWidth, kDrawingHeight))
+      return found;
+    std::this_thread::sleep_for(kLookEvery);
+  }
+  throw std::runtime_error("no 600 x 480 window appeared");
+}
+
+// Starts `command`, presses keys at its window and adds the measured latencies.
+void MeasureSession(Display* display, const std::vector<std::string>& command, int presses, int warmUp,
+                    Latencies& into) {
+  // The window of the program run before may still be on its way out.
+  const Clock::time_point gone = Clock::now() + kFrameLimit;
+  while (FindDrawingWindow(display, DefaultRootWindow(display), kDrawingWidth, kDrawingHeight) && Clock::now() < gone)
+    std::this_thread::sleep_for(kLookEvery);
+
+  ChildProcess child(command);
+  const Window window = WaitForDrawingWindow(display, child);
+  FrameDamage damage(display, window);
+  XSetInputFocus(display, TopLevelOf(display, window), RevertToParent, CurrentTime);
+  XSync(display, False);
+  damage.CountUntilQuiet(kSettled, kStartLimit);
+
+  std::vector<KeyCode> codes;
+  for (KeySym key : kKeys) codes.push_back(KeyCodeTyping(display, key));
+
+  std::vector<int> counts;
+  for (int i = 0; i < warmUp; ++i) {
+    Press(display, codes[static_cast<std::size_t>(i) % codes.size()], true);
+    Press(display, codes[static_cast<std::size_t>(i) % codes.size()], false);
+    counts.push_back(damage.CountUntilQuiet(kCounted, kFrameLimit));
+  }
+  const int reports = counts.empty() ? 1 : MostFrequent(counts);
+  if (reports == 0) throw std::runtime_error("a key press drew nothing into the window");
+  if (into.reportsPerFrame != 0 && into.reportsPerFrame != reports)
+    throw std::runtime_error("the drawings a frame takes changed from one start to the next");
+  into.reportsPerFrame = reports;
+
+  const std::optional<double> cpuBefore = child.CpuSeconds();
+  for (int i = 0; i < presses; ++i) {
+    const KeyCode code = codes[static_cast<std::size_t>(i) % codes.size()];
+    XSync(display, False);
+    const Clock::time_point pressed = Clock::now();
+    Press(display, code, true);
+    const std::optional<Clock::time_point> shown = damage.WaitForReports(reports, kFrameLimit);
+    if (!shown) throw std::runtime_error("no frame within 5 s of a key press");
+    into.milliseconds.push_back(std::chrono::duration<double, std::milli>(*shown - pressed).count());
+    Press(display, code, false);
+    damage.CountUntilQuiet(kBetweenPresses, kFrameLimit);
+  }
+  const std::optional<double> cpuAfter = child.CpuSeconds();
+  if (!cpuBefore || !cpuAfter) throw std::runtime_error("the program ended while it was measured");
+  into.cpuSeconds += *cpuAfter - *cpuBefore;
+}
+
+void Report(benchmark::State& state, const char* who, const Latencies& latencies) {
+  const std::string prefix = who;
+  state.counters[prefix + "_median_ms"] = Median(latencies.milliseconds);
+  state.counters[prefix + "_p99_ms"] = Percentile(latencies.milliseconds, 0.99);
+  state.counters[prefix + "_max_ms"] = Percentile(latencies.milliseconds, 1.0);
+  state.counters[prefix + "_reports_per_frame"] = latencies.reportsPerFrame;
+  state.counters[prefix + "_cpu_ms_per_press"] =
+      1e3 * latencies.cpuSeconds / static_cast<double>(latencies.milliseconds.size());
+}
+
+void BM_KeyToFrame(benchmark::State& state, const Options& options) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    state.SkipWithError("cannot open the display");
+    return;
+  }
+  XSetErrorHandler(IgnoreError);
+  const std::vector<std::string> programCommand = CommandThrough(options.launcher, options.program);
+  const std::vector<std::string> baselineCommand = CommandThrough(options.launcher, options.baseline);
+  const int perBlock = (options.presses + options.blocks - 1) / options.blocks;
+  Latencies program, baseline;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    try {
+      for (int block = 0; block < options.blocks; ++block) {
+        const int presses = std::min(perBlock, options.presses - block * perBlock);
+        if (presses <= 0) break;
+        if (block % 2 == 0) MeasureSession(display, programCommand, presses, options.warmUp, program);
+        MeasureSession(display, baselineCommand, presses, options.warmUp, baseline);
+        if (block % 2 == 1) MeasureSession(display, programCommand, presses, options.warmUp, program);
+      }
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  XCloseDisplay(display);
+  if (program.milliseconds.empty() || baseline.milliseconds.empty()) return;
+
+  Report(state, "program", program);
+  Report(state, "baseline", baseline);
+  state.counters["presses"] = static_cast<double>(program.milliseconds.size());
+  state.counters["p99_ratio"] = Percentile(program.milliseconds, 0.99) / Percentile(baseline.milliseconds, 0.99);
+  state.counters["median_ratio"] = Median(program.milliseconds) / Median(baseline.milliseconds);
+}
+
+// Takes the --latency_... options out of the arguments.
+Options TakeOptions(int& argc, char** argv) {
+  Options options;
+  TakeOwnOptions(argc, argv, {
+      {"--latency_presses=", [&options](const std::string& value) { options.presses = AtLeastOne(value); }},
+      {"--latency_blocks=", [&options](const std::string& value) { options.blocks = AtLeastOne(value); }},
+      {"--latency_warmup=", [&options](const std::string& value) { options.warmUp = AtLeastOne(value); }},
+      {"--latency_program=", [&options](const std::string& value) { options.program = value; }},
+      {"--latency_baseline=", [&options](const std::string& value) { options.baseline = value; }},
+      {"--latency_launcher=", [&options](const std::string& value) { options.launcher = value; }},
+  });
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = TakeOptions(argc, argv);
+  return RunOnBenchDisplay(argc, argv, [&options] {
+    benchmark::RegisterBenchmark("BM_KeyToFrame", BM_KeyToFrame, options)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+  });
+}
