@@ -26,6 +26,10 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev
   xvfb dpkg-dev file desktop-file-utils lintian appstream librsvg2-bin
 )
+# The web program (scripts/build-web) and its tests in headless Chromium, driven through
+# the DevTools protocol by the tests' own client (JSON read with nlohmann-json).
+WEB_PACKAGES=(emscripten)
+WEB_TEST_PACKAGES=(chromium nlohmann-json3-dev python3)
 # scripts/bench also names the OpenGL driver it measured (glxinfo).
 BENCH_PACKAGES=(mesa-utils)
 # scripts/fresh-machine-check: makes a new Debian 12 and runs the two commands above in it.
