@@ -49,3 +49,18 @@ long NonWhitePixels(const Picture& picture, const PixelRect& within) {
 long NonWhitePixels(const RgbImage& image) {
   return NonWhitePixels(Picture{image, {}}, {0, 0, image.width, image.height});
 }
+
+Picture LowerLeft(const Picture& picture, int width, int height) {
+  Picture part;
+  const RgbImage& image = picture.image;
+  if (width > image.width || height > image.height) return part;
+  part.image.width = width;
+  part.image.height = height;
+  for (int y = image.height - height; y < image.height; ++y)
+    part.image.rgb.insert(part.image.rgb.end(), image.At(0, y), image.At(0, y) + 3 * width);
+  for (PixelRect rect : picture.covered) {
+    rect.y -= image.height - height;
+    part.covered.push_back(rect);
+  }
+  return part;
+}

@@ -25,3 +25,8 @@ long DifferingPixels(const Picture& a, const Picture& b);
 // what it leaves covered.
 long NonWhitePixels(const RgbImage& image);
 long NonWhitePixels(const Picture& picture, const PixelRect& within);
+
+// The lower-left `width` x `height` part of `picture` (with what it leaves covered there);
+// empty when the picture is smaller. After a resize a program whose client area is smaller
+// than its outer size shows this part of the picture drawn into the whole outer size.
+Picture LowerLeft(const Picture& picture, int width, int height);

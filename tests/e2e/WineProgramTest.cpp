@@ -192,21 +192,6 @@ WindowGeometry LastOuterSize(const std::string& trace) {
   return size;
 }
 
-Picture LowerLeft(const Picture& picture, int width, int height) {
-  Picture part;
-  const RgbImage& image = picture.image;
-  if (width > image.width || height > image.height) return part;
-  part.image.width = width;
-  part.image.height = height;
-  for (int y = image.height - height; y < image.height; ++y)
-    part.image.rgb.insert(part.image.rgb.end(), image.At(0, y), image.At(0, y) + 3 * width);
-  for (PixelRect rect : picture.covered) {
-    rect.y -= image.height - height;
-    part.covered.push_back(rect);
-  }
-  return part;
-}
-
 TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuterSize) {
   constexpr int kWidth = 500, kHeight = 400;  // the Windows client area after the resize
   const int menuBar = client->Geometry(mainWindow).height - client->Geometry(surface).height;

@@ -45,6 +45,7 @@ WebPage::WebPage(const std::vector<std::string>& chromiumFlags) : browser_(chrom
   browser_.Call("Page.enable");
   browser_.Call("Runtime.enable");
   browser_.Call("Log.enable");
+  browser_.Call("Network.enable");
   // Without it a screenshot comes back smaller than the viewport asked for.
   browser_.Call("Emulation.setDeviceMetricsOverride",
                 {{"width", kViewportWidth}, {"height", kViewportHeight}, {"deviceScaleFactor", 1}, {"mobile", false}});
@@ -151,4 +152,12 @@ std::vector<std::string> WebPage::ConsoleErrors() const {
       errors.push_back("log: " + params["entry"].value("text", "") + " " + params["entry"].value("url", ""));
   }
   return errors;
+}
+
+std::vector<std::string> WebPage::RequestedUrls() const {
+  std::vector<std::string> urls;
+  for (const auto& event : browser_.Events())
+    if (event.value("method", "") == "Network.requestWillBeSent")
+      urls.push_back(event["params"]["request"].value("url", ""));
+  return urls;
 }

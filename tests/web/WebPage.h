@@ -47,6 +47,8 @@ public:
 
   // Errors the console showed so far: console.error, uncaught exceptions, failed loads.
   std::vector<std::string> ConsoleErrors() const;
+  // Every address the page asked for so far (its own, what it loaded, data: and blob:).
+  std::vector<std::string> RequestedUrls() const;
 
   HeadlessChromium& Browser() { return browser_; }
 
