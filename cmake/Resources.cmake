@@ -14,6 +14,11 @@ if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
   return()
 endif()
+# The web: the page's icon, in the page itself.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebPage.cmake)
+  return()
+endif()
 
 target_sources(veirosa PRIVATE ${PROJECT_SOURCE_DIR}/resources/VersionResource.cpp)
 target_include_directories(veirosa PRIVATE ${VEIROSA_GENERATED_DIR})

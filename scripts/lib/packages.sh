@@ -15,6 +15,9 @@ WINDOWS_PACKAGES=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   nsis
 )
+# The web page (scripts/build-web): Debian's emscripten, Python for writing the page, and
+# the build machine's compiler and libpng for the page's icon.
+WEB_PACKAGES=(build-essential cmake emscripten python3 libpng-dev)
 # Checking the Windows build from the Linux build (tests/windows, tests/e2e): resources,
 # imports, the installers and the program itself under Wine, drawing with the same Mesa.
 WINDOWS_TEST_PACKAGES=(icoutils wine wine64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64)

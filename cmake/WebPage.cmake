@@ -1,0 +1,50 @@
+# The web: the site scripts/build-web writes (index.html with veirosa.js and veirosa.wasm
+# beside it) and the same page as one file (veirosa-single.html) that opens from disk.
+# Included from cmake/Resources.cmake once VersionInfo.h is configured.
+target_include_directories(veirosa PRIVATE ${VEIROSA_GENERATED_DIR})
+
+# The same program with its module inside its script, for the single file.
+add_executable(veirosa-single ${PROJECT_SOURCE_DIR}/app/main.cpp)
+target_include_directories(veirosa-single PRIVATE ${VEIROSA_GENERATED_DIR})
+target_link_libraries(veirosa-single PRIVATE veirosa_form veirosa_command_line veirosa_warnings)
+target_link_options(veirosa-single PRIVATE -sSINGLE_FILE=1)
+
+# --- The page's icon: the program's 32 x 32 artwork as PNG, from the build machine's tool --
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(VEIROSA_ICON_PNG ${VEIROSA_GENERATED_DIR}/resources/veirosa.png)
+veirosa_host_tool(veirosa-icon-png icon_tool
+  SOURCES ${PROJECT_SOURCE_DIR}/resources/IconPng.cpp ${PROJECT_SOURCE_DIR}/resources/IconArtwork.cpp
+          ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.cpp ${PROJECT_SOURCE_DIR}/resources/IconTool.cpp
+          ${PROJECT_SOURCE_DIR}/resources/PngWriter.cpp
+  DEPENDS ${PROJECT_SOURCE_DIR}/resources/IconArtwork.h ${PROJECT_SOURCE_DIR}/resources/XpmArtwork.h
+          ${PROJECT_SOURCE_DIR}/resources/IconTool.h ${PROJECT_SOURCE_DIR}/resources/PngWriter.h
+          ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm
+  LIBS png)
+add_custom_command(OUTPUT ${VEIROSA_ICON_PNG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VEIROSA_GENERATED_DIR}/resources
+  COMMAND ${icon_tool} ${VEIROSA_ICON_PNG}
+  DEPENDS ${icon_tool} ${PROJECT_SOURCE_DIR}/resources/veirosa.xpm
+  COMMENT "Writing the page's icon"
+  VERBATIM)
+
+# --- The site ---------------------------------------------------------------------------
+set(VEIROSA_SITE_DIR ${PROJECT_BINARY_DIR}/site)
+set(page_dir ${PROJECT_SOURCE_DIR}/platform/web/page)
+set(page_inputs ${page_dir}/index.html.in ${page_dir}/page.css ${page_dir}/make_page.py ${VEIROSA_ICON_PNG})
+set(make_page ${Python3_EXECUTABLE} ${page_dir}/make_page.py --template ${page_dir}/index.html.in
+    --style ${page_dir}/page.css --icon ${VEIROSA_ICON_PNG})
+add_custom_command(OUTPUT ${VEIROSA_SITE_DIR}/index.html ${VEIROSA_SITE_DIR}/veirosa.js ${VEIROSA_SITE_DIR}/veirosa.wasm
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VEIROSA_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:veirosa> $<TARGET_FILE_DIR:veirosa>/veirosa.wasm ${VEIROSA_SITE_DIR}
+  COMMAND ${make_page} --script-src veirosa.js --output ${VEIROSA_SITE_DIR}/index.html
+  DEPENDS veirosa ${page_inputs}
+  COMMENT "Writing the site"
+  VERBATIM)
+add_custom_command(OUTPUT ${VEIROSA_SITE_DIR}/veirosa-single.html
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VEIROSA_SITE_DIR}
+  COMMAND ${make_page} --inline-script $<TARGET_FILE:veirosa-single> --output ${VEIROSA_SITE_DIR}/veirosa-single.html
+  DEPENDS veirosa-single ${page_inputs}
+  COMMENT "Writing the single-file page"
+  VERBATIM)
+add_custom_target(veirosa_site ALL
+  DEPENDS ${VEIROSA_SITE_DIR}/index.html ${VEIROSA_SITE_DIR}/veirosa-single.html)

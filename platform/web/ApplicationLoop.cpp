@@ -1,0 +1,40 @@
+// The application object's side on the web: the page's events, handled one at a time
+// on main()'s own stack, which waits between them while the browser runs.
+#include "platform/Application.h"
+#include "platform/ApplicationBackend.h"
+#include "platform/web/FormNative.h"
+#include "platform/web/PageCalls.h"
+#include "platform/web/PageEvents.h"
+
+void NameApplicationWindows(const std::string&) {}
+
+void PrepareMainForm() {}
+
+void RunEventLoop(const TApplication& application) {
+  TForm* main = application.MainForm();
+  if (!main) return;
+  while (!application.Terminated()) {
+    const PageEvent event = NextPageEvent();
+    switch (event.kind) {
+      case PageEvent::Key:
+        main->CharTyped(static_cast<char>(event.numbers[0]));
+        break;
+      case PageEvent::Command:
+        if (TMenuItem* item = main->Platform().Command(event.numbers[0])) item->Click();
+        break;
+      case PageEvent::Resize:
+        HandlePanelResize(*main, event);
+        break;
+      case PageEvent::Close:
+        main->CloseRequested();
+        break;
+      default:
+        break;  // a box closed: its own loop took what it waited for
+    }
+  }
+}
+
+// The loop looks at Terminated() after every event it handles.
+void WakeEventLoop() {}
+
+void CancelPointerModes() { veirosa_page_close_menus(); }

@@ -1,0 +1,36 @@
+// What a form is on the web: the page's panel, with its menu bar and the drawing area
+// (a canvas) that WebGL draws on. A page holds one panel, the main form's.
+#pragma once
+
+#include <vector>
+
+#include "platform/Form.h"
+#include "platform/web/NativeHandles.h"
+
+class TForm::Native {
+public:
+  explicit Native(TForm& form);
+  ~Native();
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+
+  TForm& Form() { return form_; }
+  DeviceContextHandle& Surface() { return surface_; }
+
+  void SetMenuBar(const TMainMenu& menu);
+  // The item a menu command number stands for, or null.
+  TMenuItem* Command(int id) const;
+
+  void SetOuterSize(int width, int height);
+  void SetClientSize(int width, int height);
+  // Takes the client size the page reports; true when it differs from the last one.
+  bool ClientSizeChanged(int width, int height);
+
+  bool visible = false;
+
+private:
+  TForm& form_;
+  DeviceContextHandle surface_;
+  std::vector<TMenuItem*> commands_;
+  int clientWidth_ = -1, clientHeight_ = -1;
+};

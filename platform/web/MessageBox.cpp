@@ -1,0 +1,18 @@
+// The boxes as the page's modal dialogs. The call returns when the box is closed; until
+// then the page's other input waits unanswered, and the panel is still repainted when
+// its size changes.
+#include "platform/MessageBox.h"
+
+#include "platform/Application.h"
+#include "platform/web/PageCalls.h"
+#include "platform/web/PageEvents.h"
+
+void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
+  veirosa_page_show_box(title.c_str(), text.c_str(), icon == MessageBoxIcon::Error);
+  for (;;) {
+    const PageEvent event = NextPageEvent();
+    if (event.kind == PageEvent::BoxClosed) return;
+    TForm* owner = Application ? Application->ShownMainForm() : nullptr;
+    if (event.kind == PageEvent::Resize && owner) HandlePanelResize(*owner, event);
+  }
+}

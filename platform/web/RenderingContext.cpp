@@ -1,0 +1,78 @@
+// The four context steps on WebGL: choosing asks the browser for the drawing area's
+// context, setting records the one configuration, creating builds the program that
+// draws, making current points the GL calls at it.
+#include "platform/RenderingContext.h"
+
+#include "platform/PlatformError.h"
+#include "platform/web/ErrorCodes.h"
+#include "platform/web/FormNative.h"
+
+extern "C" {
+int veirosa_webgl_choose(int depth);
+int veirosa_webgl_prepare();
+int veirosa_webgl_lost();
+void veirosa_webgl_release();
+}
+
+namespace {
+
+constexpr int kWebGlConfig = 1;
+
+template <class T>
+T Failed(uint32_t code, T result) {
+  SetLastPlatformError(code);
+  return result;
+}
+
+}  // namespace
+
+TDeviceContext GetDeviceContext(TForm& form) { return &form.Platform().Surface(); }
+
+int ChooseFramebufferConfig(TDeviceContext dc, const FramebufferRequest& request) {
+  if (!dc) return Failed(WebError::kNoDrawingArea, 0);
+  if (!request.drawToWindow || !request.supportOpenGL || !request.rgba) return Failed(WebError::kNoMatchingConfig, 0);
+  if (const int code = veirosa_webgl_choose(request.depthBits > 0)) return Failed(static_cast<uint32_t>(code), 0);
+  return kWebGlConfig;
+}
+
+bool SetFramebufferConfig(TDeviceContext dc, int config, const FramebufferRequest&) {
+  if (!dc) return Failed(WebError::kNoDrawingArea, false);
+  if (config != kWebGlConfig) return Failed(WebError::kUnknownConfig, false);
+  if (dc->config != 0 && dc->config != config) return Failed(WebError::kOtherConfig, false);
+  dc->config = config;
+  return true;
+}
+
+TRenderContext CreateRenderContext(TDeviceContext dc) {
+  if (!dc) return Failed<TRenderContext>(WebError::kNoDrawingArea, nullptr);
+  if (dc->config == 0) return Failed<TRenderContext>(WebError::kNoConfigYet, nullptr);
+  if (const int code = veirosa_webgl_prepare()) return Failed<TRenderContext>(static_cast<uint32_t>(code), nullptr);
+  return new RenderContextHandle;
+}
+
+bool MakeRenderContextCurrent(TDeviceContext dc, TRenderContext rc) {
+  if (!rc) {
+    SetCurrentGlContext(nullptr);
+    return true;
+  }
+  if (!dc) return Failed(WebError::kNoDrawingArea, false);
+  if (dc->config == 0) return Failed(WebError::kNoConfigYet, false);
+  if (veirosa_webgl_lost()) return Failed(WebError::kContextLost, false);
+  SetCurrentGlContext(&rc->gl);
+  return true;
+}
+
+bool DeleteRenderContext(TRenderContext rc) {
+  if (!rc) return Failed(WebError::kNoRenderContext, false);
+  if (CurrentGlContext() == &rc->gl) SetCurrentGlContext(nullptr);
+  delete rc;
+  veirosa_webgl_release();
+  return true;
+}
+
+bool SwapDeviceBuffers(TDeviceContext dc) {
+  if (!dc) return Failed(WebError::kNoDrawingArea, false);
+  // The browser shows the drawing buffer when the handler returns; what is left is drawn now.
+  if (GlContext* gl = CurrentGlContext()) gl->Flush();
+  return true;
+}

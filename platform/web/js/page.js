@@ -1,0 +1,355 @@
+// The page's side of the program: the panel that stands for the main window, its menu
+// bar, the boxes, and the queue of what the user did, which the C++ side takes one
+// event at a time (platform/web/PageEvents.h).
+mergeInto(LibraryManager.library, {
+  $VeirosaPage: {
+    kKey: 1, kCommand: 2, kResize: 3, kBoxClosed: 4, kClose: 5,
+    queue: [],
+    wake: null,
+    attached: false,
+    shown: false,
+    openMenu: -1,
+    tops: [],   // per menu of the bar: {item, menu, entries: [{element, command, mnemonic}], mnemonic}
+
+    $: function(id) { return document.getElementById(id); },
+
+    // Queues an event; when the C++ side waits, it handles it now, before this returns.
+    push: function(kind, first, second) {
+      VeirosaPage.queue.push([kind, first | 0, second | 0]);
+      var wake = VeirosaPage.wake;
+      if (wake) {
+        VeirosaPage.wake = null;
+        wake();
+      }
+    },
+
+    boxOpen: function() { return document.querySelector('dialog.message-box[open]') != null; },
+
+    // The canvas's drawing buffer follows the drawing area's size in CSS pixels.
+    syncCanvas: function() {
+      var area = VeirosaPage.$('area'), canvas = VeirosaPage.$('client');
+      var width = area.clientWidth, height = area.clientHeight;
+      if (canvas.width != width) canvas.width = width;
+      if (canvas.height != height) canvas.height = height;
+      return [width, height];
+    },
+
+    focusClient: function() {
+      if (VeirosaPage.shown && !VeirosaPage.boxOpen()) VeirosaPage.$('client').focus();
+    },
+
+    // "&Sair" as "Sair" with its "S" underlined; the mnemonic letter in lower case.
+    label: function(element, caption) {
+      var at = caption.indexOf('&');
+      if (at < 0 || at + 1 >= caption.length) {
+        element.textContent = caption.replace('&', '');
+        return '';
+      }
+      element.appendChild(document.createTextNode(caption.slice(0, at)));
+      var u = document.createElement('u');
+      u.textContent = caption[at + 1];
+      element.appendChild(u);
+      element.appendChild(document.createTextNode(caption.slice(at + 2)));
+      return caption[at + 1].toLowerCase();
+    },
+
+    closeMenus: function(focusClient) {
+      VeirosaPage.tops.forEach(function(top) {
+        top.menu.hidden = true;
+        top.item.setAttribute('aria-expanded', 'false');
+      });
+      VeirosaPage.openMenu = -1;
+      if (focusClient) VeirosaPage.focusClient();
+    },
+
+    showMenu: function(index, focusFirst) {
+      var tops = VeirosaPage.tops;
+      if (!tops.length) return;
+      index = (index + tops.length) % tops.length;
+      VeirosaPage.closeMenus(false);
+      var top = tops[index];
+      var bar = VeirosaPage.$('menubar').getBoundingClientRect();
+      var at = top.item.getBoundingClientRect();
+      var form = VeirosaPage.$('form').getBoundingClientRect();
+      top.menu.style.left = (at.left - form.left - VeirosaPage.$('form').clientLeft) + 'px';
+      top.menu.style.top = (bar.bottom - form.top - VeirosaPage.$('form').clientTop) + 'px';
+      top.menu.hidden = false;
+      top.item.setAttribute('aria-expanded', 'true');
+      VeirosaPage.openMenu = index;
+      var first = top.entries.filter(function(entry) { return entry.command; })[0];
+      (focusFirst && first ? first.element : top.item).focus();
+    },
+
+    choose: function(entry) {
+      VeirosaPage.closeMenus(true);
+      if (entry.command) VeirosaPage.push(VeirosaPage.kCommand, entry.command);
+    },
+
+    // Arrows, Return, Esc and mnemonic letters in an open menu, as a desktop menu takes them.
+    menuKey: function(event) {
+      var index = VeirosaPage.openMenu;
+      if (index < 0) return false;
+      var top = VeirosaPage.tops[index];
+      var items = top.entries.filter(function(entry) { return entry.command; });
+      var at = items.findIndex(function(entry) { return entry.element == document.activeElement; });
+      switch (event.key) {
+        case 'Escape': VeirosaPage.closeMenus(true); return true;
+        case 'ArrowLeft': VeirosaPage.showMenu(index - 1, true); return true;
+        case 'ArrowRight': VeirosaPage.showMenu(index + 1, true); return true;
+        case 'ArrowDown':
+        case 'ArrowUp':
+          if (items.length) {
+            var step = event.key == 'ArrowDown' ? 1 : -1;
+            var next = at < 0 ? (step > 0 ? 0 : items.length - 1) : (at + step + items.length) % items.length;
+            items[next].element.focus();
+          }
+          return true;
+        case 'Enter':
+        case ' ':
+          if (at >= 0) VeirosaPage.choose(items[at]);
+          return true;
+        case 'Tab': return true;
+      }
+      var letter = event.key.length == 1 ? event.key.toLowerCase() : '';
+      var matching = items.filter(function(entry) { return letter && entry.mnemonic == letter; });
+      if (matching.length) VeirosaPage.choose(matching[0]);
+      return true;  // a menu takes every key while it is open
+    },
+
+    // Alt with the mnemonic of a menu of the bar opens that menu.
+    barKey: function(event) {
+      if (!event.altKey || event.ctrlKey || event.metaKey) return false;
+      var letter = event.code && event.code.indexOf('Key') == 0 ? event.code.slice(3).toLowerCase()
+                                                                : event.key.toLowerCase();
+      var index = VeirosaPage.tops.findIndex(function(top) { return top.mnemonic == letter; });
+      if (index < 0) return false;
+      VeirosaPage.showMenu(index, true);
+      return true;
+    },
+
+    keyDown: function(event) {
+      if (VeirosaPage.boxOpen() || !VeirosaPage.shown) return;
+      if (VeirosaPage.menuKey(event) || VeirosaPage.barKey(event)) {
+        event.preventDefault();
+        event.stopPropagation();
+        return;
+      }
+      if (event.target == VeirosaPage.$('client') && event.key == 'Escape') {
+        event.preventDefault();
+        VeirosaPage.push(VeirosaPage.kKey, 27);
+      }
+    },
+
+    // Characters typed in the drawing area, as the desktop's window gets them.
+    keyPress: function(event) {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      var key = event.key == 'Enter' ? '\r' : event.key;
+      if (key.length != 1 || key.charCodeAt(0) > 255) return;
+      event.preventDefault();
+      VeirosaPage.push(VeirosaPage.kKey, key.charCodeAt(0));
+    },
+
+    attach: function() {
+      if (VeirosaPage.attached) return;
+      VeirosaPage.attached = true;
+      var canvas = VeirosaPage.$('client');
+      document.addEventListener('keydown', VeirosaPage.keyDown, true);
+      canvas.addEventListener('keypress', VeirosaPage.keyPress);
+      canvas.addEventListener('mousedown', function() { VeirosaPage.closeMenus(true); });
+      document.addEventListener('mousedown', function(event) {
+        if (!VeirosaPage.$('menubar').contains(event.target) &&
+            !VeirosaPage.tops.some(function(top) { return top.menu.contains(event.target); }))
+          VeirosaPage.closeMenus(false);
+      });
+      document.querySelectorAll('#touch-keys button[data-key]').forEach(function(button) {
+        button.addEventListener('click', function() {
+          var key = button.getAttribute('data-key');
+          VeirosaPage.push(VeirosaPage.kKey, key == 'Esc' ? 27 : key.charCodeAt(0));
+        });
+      });
+      new ResizeObserver(function() {
+        var size = VeirosaPage.syncCanvas();
+        VeirosaPage.push(VeirosaPage.kResize, size[0], size[1]);
+      }).observe(VeirosaPage.$('form'));
+      // Closing the tab is the window's close button.
+      window.addEventListener('pagehide', function() { VeirosaPage.push(VeirosaPage.kClose); });
+      var restart = VeirosaPage.$('restart');
+      if (restart) restart.addEventListener('click', function() { location.reload(); });
+    },
+  },
+
+  veirosa_page_attach__deps: ['$VeirosaPage'],
+  veirosa_page_attach: function() { VeirosaPage.attach(); },
+
+  veirosa_page_set_caption__deps: ['$VeirosaPage'],
+  veirosa_page_set_caption: function(caption) {
+    var text = UTF8ToString(caption);
+    document.title = text;
+    VeirosaPage.$('caption-text').textContent = text;
+  },
+
+  veirosa_page_set_menu__deps: ['$VeirosaPage'],
+  veirosa_page_set_menu: function(rows) {
+    var bar = VeirosaPage.$('menubar');
+    VeirosaPage.tops.forEach(function(top) { top.menu.remove(); });
+    bar.textContent = '';
+    VeirosaPage.tops = [];
+    UTF8ToString(rows).split('\n').forEach(function(row) {
+      var fields = row.split('\t');
+      if (fields.length < 3) return;
+      var level = +fields[0], command = +fields[1], caption = fields.slice(2).join('\t');
+      var element = document.createElement('div');
+      if (level == 0) {
+        var index = VeirosaPage.tops.length;
+        element.className = 'menu-title';
+        element.setAttribute('role', 'menuitem');
+        element.setAttribute('aria-haspopup', 'menu');
+        element.setAttribute('aria-expanded', 'false');
+        element.tabIndex = -1;
+        var menu = document.createElement('div');
+        menu.className = 'menu';
+        menu.id = 'menu-' + index;
+        menu.setAttribute('role', 'menu');
+        menu.hidden = true;
+        element.setAttribute('aria-controls', menu.id);
+        var top = {item: element, menu: menu, entries: [], mnemonic: VeirosaPage.label(element, caption)};
+        element.addEventListener('mousedown', function(event) {
+          event.preventDefault();
+          if (VeirosaPage.openMenu == index) VeirosaPage.closeMenus(true); else VeirosaPage.showMenu(index, false);
+        });
+        element.addEventListener('mouseenter', function() {
+          if (VeirosaPage.openMenu >= 0 && VeirosaPage.openMenu != index) VeirosaPage.showMenu(index, false);
+        });
+        bar.appendChild(element);
+        VeirosaPage.$('form').appendChild(menu);
+        VeirosaPage.tops.push(top);
+        return;
+      }
+      var owner = VeirosaPage.tops[VeirosaPage.tops.length - 1];
+      if (!owner) return;
+      var entry = {element: element, command: command, mnemonic: ''};
+      if (caption == '-') {
+        element.className = 'menu-separator';
+        element.setAttribute('role', 'separator');
+      } else {
+        element.className = 'menu-item';
+        element.setAttribute('role', 'menuitem');
+        element.tabIndex = -1;
+        entry.mnemonic = VeirosaPage.label(element, caption);
+        // Deeper menus are not drawn as such: their items join this one.
+        if (!command) element.setAttribute('aria-disabled', 'true');
+        element.addEventListener('click', function() { VeirosaPage.choose(entry); });
+        element.addEventListener('mouseenter', function() { element.focus(); });
+      }
+      owner.entries.push(entry);
+      owner.menu.appendChild(element);
+    });
+  },
+
+  veirosa_page_set_outer_size__deps: ['$VeirosaPage'],
+  veirosa_page_set_outer_size: function(width, height) {
+    var form = VeirosaPage.$('form');
+    form.style.width = width + 'px';
+    form.style.height = height + 'px';
+    VeirosaPage.syncCanvas();
+  },
+
+  veirosa_page_set_client_size__deps: ['$VeirosaPage', 'veirosa_page_set_outer_size'],
+  veirosa_page_set_client_size: function(width, height) {
+    var form = VeirosaPage.$('form'), area = VeirosaPage.$('area');
+    _veirosa_page_set_outer_size(width + form.offsetWidth - area.clientWidth,
+                                 height + form.offsetHeight - area.clientHeight);
+  },
+
+  veirosa_page_outer_width__deps: ['$VeirosaPage'],
+  veirosa_page_outer_width: function() { return VeirosaPage.$('form').offsetWidth; },
+  veirosa_page_outer_height__deps: ['$VeirosaPage'],
+  veirosa_page_outer_height: function() { return VeirosaPage.$('form').offsetHeight; },
+  veirosa_page_client_width__deps: ['$VeirosaPage'],
+  veirosa_page_client_width: function() { return VeirosaPage.$('area').clientWidth; },
+  veirosa_page_client_height__deps: ['$VeirosaPage'],
+  veirosa_page_client_height: function() { return VeirosaPage.$('area').clientHeight; },
+  veirosa_page_viewport_width: function() { return document.documentElement.clientWidth; },
+  veirosa_page_viewport_height: function() { return document.documentElement.clientHeight; },
+
+  veirosa_page_show__deps: ['$VeirosaPage'],
+  veirosa_page_show: function(visible) {
+    VeirosaPage.shown = !!visible;
+    VeirosaPage.$('form').style.visibility = visible ? 'visible' : 'hidden';
+    if (visible) VeirosaPage.focusClient(); else VeirosaPage.closeMenus(false);
+  },
+
+  veirosa_page_close_menus__deps: ['$VeirosaPage'],
+  veirosa_page_close_menus: function() { VeirosaPage.closeMenus(false); },
+
+  veirosa_page_show_box__deps: ['$VeirosaPage'],
+  veirosa_page_show_box: function(title, text, error) {
+    var part = function(parent, tag, className, content) {
+      var element = document.createElement(tag);
+      element.className = className;
+      if (content != null) element.textContent = content;
+      parent.appendChild(element);
+      return element;
+    };
+    var box = document.createElement('dialog');
+    box.className = 'message-box';
+    box.setAttribute('aria-labelledby', 'message-title');
+    var heading = part(box, 'div', 'message-title', UTF8ToString(title));
+    heading.id = 'message-title';
+    var body = part(box, 'div', 'message-body');
+    if (error) {
+      var icon = part(body, 'div', 'message-icon error');
+      icon.setAttribute('role', 'img');
+      icon.setAttribute('aria-label', 'Erro');
+    }
+    var message = part(body, 'div', 'message-text');
+    // Each carriage return (or line feed) starts a line.
+    UTF8ToString(text).split(/\r\n|\r|\n/).forEach(function(line, index) {
+      if (index) message.appendChild(document.createElement('br'));
+      message.appendChild(document.createTextNode(line));
+    });
+    var ok = part(part(box, 'div', 'message-buttons'), 'button', 'message-ok', 'OK');
+    ok.type = 'button';
+    var close = function() { if (box.open) box.close(); };
+    ok.addEventListener('click', close);
+    box.addEventListener('cancel', function(event) { event.preventDefault(); close(); });
+    box.addEventListener('keydown', function(event) {
+      if (event.key == 'Enter' || event.key == 'Escape') {
+        event.preventDefault();
+        close();
+      }
+    });
+    box.addEventListener('close', function() {
+      box.remove();
+      VeirosaPage.focusClient();
+      VeirosaPage.push(VeirosaPage.kBoxClosed);
+    });
+    VeirosaPage.closeMenus(false);
+    document.body.appendChild(box);
+    box.showModal();
+    ok.focus();
+  },
+
+  veirosa_page_wait_event__deps: ['$VeirosaPage'],
+  veirosa_page_wait_event: function(numbers) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var take = function() {
+        var event = VeirosaPage.queue.shift();
+        HEAP32[numbers >> 2] = event[1];
+        HEAP32[(numbers >> 2) + 1] = event[2];
+        wakeUp(event[0]);
+      };
+      if (VeirosaPage.queue.length) take(); else VeirosaPage.wake = take;
+    });
+  },
+
+  veirosa_page_ended__deps: ['$VeirosaPage'],
+  veirosa_page_ended: function() {
+    VeirosaPage.closeMenus(false);
+    VeirosaPage.$('form').hidden = true;
+    VeirosaPage.$('touch-keys').hidden = true;
+    var ended = VeirosaPage.$('ended');
+    ended.hidden = false;
+    VeirosaPage.$('restart').focus();
+  },
+});

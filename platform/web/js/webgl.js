@@ -1,0 +1,119 @@
+// The page's WebGL: the drawing area's one context, and the few calls the C++ side's
+// fixed-function layer makes (platform/web/gl). Vertices arrive transformed and lit.
+mergeInto(LibraryManager.library, {
+  $VeirosaGl: {
+    gl: null,
+    buffer: null,
+    vertexShader:
+      'attribute vec4 position; attribute vec4 colour; varying vec4 shade;' +
+      'void main() { gl_Position = position; shade = colour; }',
+    fragmentShader:
+      'precision mediump float; varying vec4 shade; void main() { gl_FragColor = shade; }',
+    // Codes of platform/web/ErrorCodes.h.
+    kNoCanvas: 1, kNoWebGl: 2, kRefused: 3, kLost: 9, kNoProgram: 10,
+  },
+
+  // Asks the browser for the context the request describes; 0 or the failure's code.
+  veirosa_webgl_choose__deps: ['$VeirosaGl'],
+  veirosa_webgl_choose: function(depth) {
+    var canvas = document.getElementById('client');
+    if (!canvas) return VeirosaGl.kNoCanvas;
+    if (typeof WebGLRenderingContext == 'undefined') return VeirosaGl.kNoWebGl;
+    var gl = null;
+    try {
+      // An opaque surface without smoothing of edges, as a desktop window's framebuffer.
+      gl = canvas.getContext('webgl', {
+        alpha: false, depth: depth != 0, stencil: false, antialias: false,
+        premultipliedAlpha: true, preserveDrawingBuffer: false,
+      });
+    } catch (e) {
+      gl = null;
+    }
+    if (!gl) return VeirosaGl.kRefused;
+    if (gl.isContextLost()) return VeirosaGl.kLost;
+    VeirosaGl.gl = gl;
+    return 0;
+  },
+
+  // Builds the one program every triangle is drawn with; 0 or the failure's code.
+  veirosa_webgl_prepare__deps: ['$VeirosaGl'],
+  veirosa_webgl_prepare: function() {
+    var gl = VeirosaGl.gl;
+    if (!gl || gl.isContextLost()) return VeirosaGl.kLost;
+    var program = gl.createProgram();
+    [[gl.VERTEX_SHADER, VeirosaGl.vertexShader], [gl.FRAGMENT_SHADER, VeirosaGl.fragmentShader]]
+      .forEach(function(part) {
+        var shader = gl.createShader(part[0]);
+        gl.shaderSource(shader, part[1]);
+        gl.compileShader(shader);
+        gl.attachShader(program, shader);
+      });
+    gl.bindAttribLocation(program, 0, 'position');
+    gl.bindAttribLocation(program, 1, 'colour');
+    gl.linkProgram(program);
+    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) return VeirosaGl.kNoProgram;
+    gl.useProgram(program);
+    VeirosaGl.buffer = gl.createBuffer();
+    gl.bindBuffer(gl.ARRAY_BUFFER, VeirosaGl.buffer);
+    gl.enableVertexAttribArray(0);
+    gl.enableVertexAttribArray(1);
+    gl.vertexAttribPointer(0, 4, gl.FLOAT, false, 32, 0);
+    gl.vertexAttribPointer(1, 4, gl.FLOAT, false, 32, 16);
+    gl.disable(gl.DEPTH_TEST);
+    gl.depthFunc(gl.LESS);
+    return 0;
+  },
+
+  veirosa_webgl_lost__deps: ['$VeirosaGl'],
+  veirosa_webgl_lost: function() {
+    return !VeirosaGl.gl || VeirosaGl.gl.isContextLost() ? 1 : 0;
+  },
+
+  // Gives the context back to the browser.
+  veirosa_webgl_release__deps: ['$VeirosaGl'],
+  veirosa_webgl_release: function() {
+    var gl = VeirosaGl.gl;
+    VeirosaGl.gl = null;
+    if (!gl) return;
+    var extension = gl.getExtension('WEBGL_lose_context');
+    if (extension) extension.loseContext();
+  },
+
+  veirosa_webgl_draw_triangles__deps: ['$VeirosaGl'],
+  veirosa_webgl_draw_triangles: function(vertices, count) {
+    var gl = VeirosaGl.gl;
+    if (!gl) return;
+    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + count * 8), gl.STREAM_DRAW);
+    gl.drawArrays(gl.TRIANGLES, 0, count);
+  },
+
+  veirosa_webgl_clear__deps: ['$VeirosaGl'],
+  veirosa_webgl_clear: function(colour, depth, red, green, blue, alpha) {
+    var gl = VeirosaGl.gl;
+    if (!gl) return;
+    gl.clearColor(red, green, blue, alpha);
+    gl.clear((colour ? gl.COLOR_BUFFER_BIT : 0) | (depth ? gl.DEPTH_BUFFER_BIT : 0));
+  },
+
+  veirosa_webgl_viewport__deps: ['$VeirosaGl'],
+  veirosa_webgl_viewport: function(x, y, width, height) {
+    if (VeirosaGl.gl) VeirosaGl.gl.viewport(x, y, width, height);
+  },
+
+  // `fn` 0 keeps the comparison; WebGL numbers its functions as OpenGL does.
+  veirosa_webgl_depth_test__deps: ['$VeirosaGl'],
+  veirosa_webgl_depth_test: function(enabled, fn) {
+    var gl = VeirosaGl.gl;
+    if (!gl) return;
+    if (enabled) gl.enable(gl.DEPTH_TEST); else gl.disable(gl.DEPTH_TEST);
+    if (fn) gl.depthFunc(fn);
+  },
+
+  veirosa_webgl_error__deps: ['$VeirosaGl'],
+  veirosa_webgl_error: function() {
+    var gl = VeirosaGl.gl;
+    if (!gl) return 0;
+    var error = gl.getError();
+    return error == gl.CONTEXT_LOST_WEBGL ? 0 : error;
+  },
+});

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Writes the program's page from index.html.in: the style inline, the icon as a data:
+URI, and the script beside it (--script-src) or inline (--inline-script). The
+Content-Security-Policy allows only these: the inline style and script by their hashes,
+the WebAssembly module's compilation (no eval), the module's file or data: URI, and
+pictures from data: URIs."""
+import argparse
+import base64
+import hashlib
+
+
+def digest(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii") + "'"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--style", required=True)
+    parser.add_argument("--icon", required=True)
+    parser.add_argument("--output", required=True)
+    group = parser.add_mutually_exclusive_group(required=True)
+    group.add_argument("--script-src", help="the script's file name, beside the page")
+    group.add_argument("--inline-script", help="the script to put into the page")
+    options = parser.parse_args()
+
+    with open(options.template, encoding="utf-8") as f:
+        page = f.read()
+    with open(options.style, encoding="utf-8") as f:
+        style = f.read()
+    with open(options.icon, "rb") as f:
+        icon = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
+
+    if options.inline_script:
+        with open(options.inline_script, encoding="utf-8") as f:
+            script = f.read()
+        if "</script" in script.lower():
+            raise SystemExit("make_page.py: the script holds </script and cannot be put inline")
+        script_tag = "<script>" + script + "</script>"
+        # The module arrives inside the script as a data: URI, which the script reads
+        # through fetch(): nothing leaves the page.
+        script_policy = digest(script) + " 'wasm-unsafe-eval'"
+        connect = "data:"
+    else:
+        script_tag = '<script src="' + options.script_src + '"></script>'
+        script_policy = "'self' 'wasm-unsafe-eval'"
+        connect = "'self'"  # the module is fetched from beside the page
+    policy = ("default-src 'none'; script-src " + script_policy + "; style-src " + digest(style) +
+              "; img-src data:; connect-src " + connect + "; base-uri 'none'; form-action 'none'")
+
+    for key, value in (("@CSP@", policy), ("@ICON@", icon), ("@STYLE@", style), ("@SCRIPT@", script_tag)):
+        page = page.replace(key, value)
+    with open(options.output, "w", encoding="utf-8", newline="\n") as f:
+        f.write(page)
+
+
+if __name__ == "__main__":
+    main()
