@@ -15,7 +15,34 @@ bool Covered(const Picture& picture, int x, int y) {
 
 bool White(const unsigned char* pixel) { return pixel[0] >= 250 && pixel[1] >= 250 && pixel[2] >= 250; }
 
+bool Alike(const unsigned char* p, const unsigned char* q) {
+  for (int c = 0; c < 3; ++c)
+    if (std::abs(p[c] - q[c]) > kChannelTolerance) return false;
+  return true;
+}
+
+// Whether `b` has a pixel like a's at (x, y) within one pixel of it.
+bool HasAlikeNeighbour(const Picture& a, const Picture& b, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx >= 0 && ny >= 0 && nx < b.image.width && ny < b.image.height && Alike(a.image.At(x, y), b.image.At(nx, ny)))
+        return true;
+    }
+  return false;
+}
+
 }  // namespace
+
+long DifferingPixelsBeyondOneEdgePixel(const Picture& a, const Picture& b) {
+  if (a.image.width != b.image.width || a.image.height != b.image.height) return DifferingPixels(a, b);
+  long differing = 0;
+  for (int y = 0; y < a.image.height; ++y)
+    for (int x = 0; x < a.image.width; ++x)
+      if (!Covered(a, x, y) && !Covered(b, x, y) && (!HasAlikeNeighbour(a, b, x, y) || !HasAlikeNeighbour(b, a, x, y)))
+        ++differing;
+  return differing;
+}
 
 long DifferingPixels(const Picture& a, const Picture& b) {
   if (a.image.width != b.image.width || a.image.height != b.image.height)

@@ -21,6 +21,10 @@ struct Picture {
 // leaves covered; pictures of different sizes differ everywhere.
 long DifferingPixels(const Picture& a, const Picture& b);
 
+// The same, but a pixel counts only where the other picture has no pixel like it within one
+// pixel's distance either: two rasterisers that place edges a pixel apart agree.
+long DifferingPixelsBeyondOneEdgePixel(const Picture& a, const Picture& b);
+
 // Pixels that are not white: of the whole image, or of a rectangle of the picture outside
 // what it leaves covered.
 long NonWhitePixels(const RgbImage& image);

@@ -20,7 +20,7 @@ constexpr int kFinalTurns[3] = {8, 10, 12};
 // the final view, then keys that change nothing: the presses and the view they end at.
 std::vector<std::string> Flood() {
   const std::vector<std::string> turning = {"x", "X", "y", "Y", "z", "Z"};
-  const std::vector<std::string> idle = {"a", "5", " ", "q", "ArrowLeft", "Tab"};
+  const std::vector<std::string> idle = {"a", "5", " ", "q", "ArrowLeft", "ArrowDown"};
   std::mt19937 random(20261217);
   std::vector<std::string> keys;
   int turns[3] = {0, 0, 0};
@@ -60,7 +60,7 @@ TEST_F(WebStress, TenThousandKeysEndAtTheExactAnglesOfTheLinuxProgram) {
   ASSERT_TRUE(linux.Shown());
   linux.client.Focus(linux.main);
   for (char key : FinalTurns()) linux.client.TypeKey(static_cast<KeySym>(key));
-  EXPECT_LE(DifferingPixels(expected, CaptureSettled(linux.client, linux.main, linux.surface)), kSame);
+  EXPECT_TRUE(SameAsLinuxUpToEdges(expected, CaptureSettled(linux.client, linux.main, linux.surface)));
 
   // A key lost in the flood would show: one press more about any axis does.
   for (const char* key : {"x", "y", "z"}) {

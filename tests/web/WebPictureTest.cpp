@@ -9,9 +9,6 @@
 
 namespace {
 
-// Mesa and SwiftShader rasterise edges a little differently, as Wine's Mesa did (see the
-// Windows comparison): the same allowance.
-constexpr long kSameUpToEdges = 60;
 constexpr long kDifferent = 5000;
 
 // The Linux program's client area once `keys` were typed at it.
@@ -26,12 +23,12 @@ using WebPicture = WebProgram;
 TEST_F(WebPicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_LE(DifferingPixels(atRest, LinuxPicture(linux, "")), kSameUpToEdges) << "at rest";
+  EXPECT_TRUE(SameAsLinuxUpToEdges(atRest, LinuxPicture(linux, ""))) << "at rest";
 
   page->Type("yyyxx");
   const Picture turned = ClientArea();
   EXPECT_GT(DifferingPixels(turned, atRest), kDifferent);
-  EXPECT_LE(DifferingPixels(turned, LinuxPicture(linux, "yyyxx")), kSameUpToEdges) << "turned";
+  EXPECT_TRUE(SameAsLinuxUpToEdges(turned, LinuxPicture(linux, "yyyxx"))) << "turned";
 }
 
 // From the first resize on, the viewport is the window's outer size (here the panel's
@@ -58,7 +55,7 @@ TEST_F(WebPicture, AfterAResizeIsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameO
     return g.width == outer.width && g.height == outer.height - kMenuBarHeight;
   })) << "the Linux client area did not take the outer size " << outer.width << "x" << outer.height;
   const Picture expected = LowerLeft(LinuxPicture(linux, "yyx"), web.image.width, web.image.height);
-  EXPECT_LE(DifferingPixels(web, expected), kSameUpToEdges)
+  EXPECT_TRUE(SameAsLinuxUpToEdges(web, expected))
       << "outer size " << outer.width << "x" << outer.height << ", drawing area " << web.image.width << "x"
       << web.image.height;
 }
@@ -72,9 +69,9 @@ protected:
 TEST_F(SingleFileFromDisk, DrawsTheLinuxProgramsPictureAndTakesKeys) {
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_LE(DifferingPixels(atRest, LinuxPicture(linux, "")), kSameUpToEdges) << "at rest";
+  EXPECT_TRUE(SameAsLinuxUpToEdges(atRest, LinuxPicture(linux, ""))) << "at rest";
   page->Type("zzzzyy");
-  EXPECT_LE(DifferingPixels(ClientArea(), LinuxPicture(linux, "zzzzyy")), kSameUpToEdges) << "turned";
+  EXPECT_TRUE(SameAsLinuxUpToEdges(ClientArea(), LinuxPicture(linux, "zzzzyy"))) << "turned";
   EXPECT_EQ(page->Evaluate("document.title"), kCaption);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/web/WebProgram.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
 
 #include "tests/web/SiteServer.h"
@@ -28,7 +29,20 @@ bool InTheSite(const std::string& url) {
   return false;
 }
 
-bool ShowsTheLogo(const Picture& picture) { return NonWhitePixels(picture, {0, 0, picture.image.width, picture.image.height}) > 5000; }
+testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture& linux) {
+  constexpr long kSameUpToEdges = 60;
+  const long beyond = DifferingPixelsBeyondOneEdgePixel(web, linux);
+  if (beyond <= kSameUpToEdges) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << beyond << " pixels differ beyond one edge pixel ("
+                                     << DifferingPixels(web, linux) << " in all)";
+}
+
+bool ShowsTheLogo(const Picture& picture) {
+  // Before the panel is laid out the drawing area's place shows the page behind it.
+  const long area = static_cast<long>(picture.image.width) * picture.image.height;
+  const long nonWhite = NonWhitePixels(picture.image);
+  return nonWhite > 5000 && area - nonWhite > area / 4;
+}
 
 void WebProgram::SetUp() {
   ASSERT_TRUE(std::filesystem::exists(SiteFolder() + "/" + kSitePage))
@@ -41,10 +55,7 @@ void WebProgram::OpenTheProgram() {
   page->Open(Url());
   atRest = Picture{};
   if (!DrawsTheLogo()) return;
-  for (auto end = Clock::now() + std::chrono::seconds(60); !ShowsTheLogo(atRest) && Clock::now() < end;) {
-    atRest = ClientArea();
-    if (!ShowsTheLogo(atRest)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  atRest = SettledLogo();
   ASSERT_TRUE(ShowsTheLogo(atRest)) << "no logo drawn; console: " << testing::PrintToString(page->ConsoleErrors());
 }
 
@@ -53,6 +64,21 @@ void WebProgram::TearDown() {
   EXPECT_EQ(page->ConsoleErrors(), std::vector<std::string>()) << "the console showed errors";
   for (const std::string& url : page->RequestedUrls()) EXPECT_TRUE(InTheSite(url)) << "a request left the site: " << url;
   page.reset();
+}
+
+Picture WebProgram::SettledLogo() {
+  Picture previous, now;
+  for (auto end = Clock::now() + std::chrono::seconds(60); Clock::now() < end;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    try {
+      now = ClientArea();
+    } catch (const std::runtime_error&) {
+      now = Picture{};  // a page being replaced has no drawing area yet
+    }
+    if (ShowsTheLogo(now) && DifferingPixels(now, previous) == 0) return now;
+    previous = now;
+  }
+  return Picture{};
 }
 
 Picture WebProgram::ClientArea() { return page->Capture(page->Bounds("canvas#client")); }

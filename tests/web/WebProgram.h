@@ -23,8 +23,14 @@ std::string SiteAddress();
 // data within the page (data:, blob:).
 bool InTheSite(const std::string& url);
 
-// Whether a picture shows the logo (far more than edge pixels differ from white).
+// Whether a picture shows the logo on white (far more than edge pixels differ from white,
+// and much of it is white).
 bool ShowsTheLogo(const Picture& picture);
+
+// Whether the web program's picture is the Linux program's: SwiftShader places some edges a
+// pixel away from where Mesa does (about a hundred pixels of the logo's outline); beyond
+// one edge pixel the same allowance as the Windows comparison (60 pixels).
+testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture& linux);
 
 class WebProgram : public testing::Test {
 protected:
@@ -32,6 +38,9 @@ protected:
   void TearDown() override;
   // Opens Url() and, where the logo is drawn, waits for its first frame (atRest).
   void OpenTheProgram();
+  // The drawing area once it shows the logo and has stopped changing (the page may still be
+  // laying itself out, or loading, when the first frame shows); empty when it did not.
+  Picture SettledLogo();
 
   // Chromium's flags and the page's address; the site served over HTTP unless a test says.
   virtual std::vector<std::string> ChromiumFlags() const { return {}; }

@@ -2,6 +2,7 @@
 // the view keys, the menus, both boxes and Sair.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -63,15 +64,49 @@ TEST_F(WebWindow, EighteenXTurnTheLogoAQuarterAndEscOrTheResetCommandPutItBack) 
   EXPECT_GT(DifferingPixels(ClientArea(), atRest), kSame) << "keys after the menu";
 }
 
-TEST_F(WebWindow, TouchButtonsActLikeTheirKeys) {
-  for (int i = 0; i < 18; ++i) page->Click("#touch-keys button[data-key='X']");
-  const Picture byButtons = ClientArea();
-  EXPECT_GT(DifferingPixels(byButtons, atRest), kDifferent);
-  page->Click("#touch-keys button[data-key='Esc']");
-  EXPECT_LE(DifferingPixels(ClientArea(), atRest), kSame) << "Esc";
-  page->Click("canvas#client");
-  page->Type(std::string(18, 'x'));
-  EXPECT_LE(DifferingPixels(ClientArea(), byButtons), kSame) << "18 X typed";
+// A phone: a touch screen narrower than the panel, no keyboard.
+class OnAPhone : public WebProgram {
+protected:
+  void SetUp() override {
+    WebProgram::SetUp();
+    if (HasFatalFailure()) return;
+    page->Browser().Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
+    page->Browser().Call("Emulation.setEmulatedMedia",
+                         {{"features", {{{"name", "pointer"}, {"value", "coarse"}}, {{"name", "hover"}, {"value", "none"}}}}});
+    page->Browser().Call("Emulation.setDeviceMetricsOverride",
+                         {{"width", 360}, {"height", 640}, {"deviceScaleFactor", 1}, {"mobile", true}});
+  }
+};
+
+TEST_F(OnAPhone, TheTouchButtonsShowAndActLikeTheirKeysAndThePageScrollsToThePanel) {
+  ASSERT_TRUE(page->WaitFor("document.querySelector(\"#touch-keys button[data-key='X']\").getClientRects().length > 0"))
+      << "no touch buttons on a touch screen";
+  // Nothing is cut off: the panel starts inside the page, and the page scrolls to its end.
+  const auto extent = page->Evaluate(
+      "(() => { const r = document.getElementById('form').getBoundingClientRect();"
+      " return [r.left + scrollX, r.top + scrollY, r.right + scrollX, r.bottom + scrollY,"
+      " document.documentElement.scrollWidth, document.documentElement.scrollHeight]; })()");
+  EXPECT_GE(extent[0].get<double>(), 0);
+  EXPECT_GE(extent[1].get<double>(), 0);
+  EXPECT_GE(extent[4].get<double>(), extent[2].get<double>());
+  EXPECT_GE(extent[5].get<double>(), extent[3].get<double>());
+
+  auto tap = [&](const char* key) {
+    const std::string button = std::string("#touch-keys button[data-key='") + key + "']";
+    page->Evaluate("document.querySelector(\"" + button + "\").scrollIntoView({block: 'center'})");
+    page->Click(button);
+  };
+  auto settledArea = [&] {
+    page->Evaluate("document.getElementById('client').scrollIntoView({block: 'start', inline: 'start'})");
+    const PixelRect r = page->Bounds("canvas#client");
+    return page->Capture({r.x, r.y, std::min(r.width, 360 - r.x), std::min(r.height, 640 - r.y)});
+  };
+  const Picture before = settledArea();
+  for (int i = 0; i < 18; ++i) tap("X");
+  const Picture byButtons = settledArea();
+  EXPECT_GT(DifferingPixels(byButtons, before), kDifferent / 4) << "X did not turn the logo";
+  tap("Esc");
+  EXPECT_LE(DifferingPixels(settledArea(), before), kSame) << "Esc";
 }
 
 // --- The information boxes: the texts of controls/, line by line -----------------------
@@ -116,16 +151,7 @@ TEST_F(WebWindow, SairEndsTheProgramAndThePageSaysSoWithAWayToStartAgain) {
 
   // Starting again is a fresh program at rest.
   page->Click("#ended button, #ended a");
-  Picture again;
-  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-       !ShowsTheLogo(again) && std::chrono::steady_clock::now() < end;) {
-    try {
-      again = ClientArea();
-    } catch (const std::runtime_error&) {
-      // the old page is going
-    }
-    if (!ShowsTheLogo(again)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  const Picture again = SettledLogo();
   EXPECT_LE(DifferingPixels(again, atRest), kSame);
   EXPECT_EQ(page->Evaluate("document.getElementById('ended').hidden"), true);
 }

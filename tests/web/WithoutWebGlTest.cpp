@@ -18,8 +18,18 @@ protected:
   bool DrawsTheLogo() const override { return false; }
 };
 
-bool AllWhite(const Picture& picture) {
-  return picture.image.width > 0 && NonWhitePixels(picture.image) == 0;
+testing::AssertionResult AllWhite(const Picture& picture) {
+  if (picture.image.width == 0) return testing::AssertionFailure() << "no picture";
+  const long nonWhite = NonWhitePixels(picture.image);
+  if (nonWhite == 0) return testing::AssertionSuccess();
+  for (int y = 0; y < picture.image.height; ++y)
+    for (int x = 0; x < picture.image.width; ++x) {
+      const unsigned char* p = picture.image.At(x, y);
+      if (p[0] < 250 || p[1] < 250 || p[2] < 250)
+        return testing::AssertionFailure() << nonWhite << " pixels are not white, the first at " << x << "," << y
+                                           << ": " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
+    }
+  return testing::AssertionFailure();
 }
 
 TEST_P(WithoutWebGl, ShowsTheErrorBoxThenAWhitePanelWithAWorkingMenu) {
