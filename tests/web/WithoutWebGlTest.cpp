@@ -20,12 +20,12 @@ protected:
 
 testing::AssertionResult AllWhite(const Picture& picture) {
   if (picture.image.width == 0) return testing::AssertionFailure() << "no picture";
-  const long nonWhite = NonWhitePixels(picture.image);
+  const long nonWhite = NonWhitePixels(picture, {0, 0, picture.image.width, picture.image.height});
   if (nonWhite == 0) return testing::AssertionSuccess();
   for (int y = 0; y < picture.image.height; ++y)
     for (int x = 0; x < picture.image.width; ++x) {
       const unsigned char* p = picture.image.At(x, y);
-      if (p[0] < 250 || p[1] < 250 || p[2] < 250)
+      if (NonWhitePixels(picture, {x, y, 1, 1}) == 1)
         return testing::AssertionFailure() << nonWhite << " pixels are not white, the first at " << x << "," << y
                                            << ": " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
     }
@@ -57,7 +57,7 @@ TEST_P(WithoutWebGl, ShowsTheErrorBoxThenAWhitePanelWithAWorkingMenu) {
   const Box manual = WaitForBox();
   EXPECT_EQ(manual.title, kBoxTitle) << "the menu did not open the manual";
   EXPECT_FALSE(manual.errorIcon);
-  page->Press("Escape");
+  page->Press("Enter");
   ASSERT_TRUE(WaitUntilNoBox());
   ChooseFromMenu("a", "s");
   EXPECT_TRUE(page->WaitFor("!document.getElementById('ended').hidden")) << "Sair did not end the program";
