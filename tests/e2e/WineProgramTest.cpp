@@ -209,16 +209,8 @@ TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuter
 
   LinuxProgramOnItsOwnScreen reference;
   ASSERT_TRUE(reference.Shown());
-  XResizeWindow(reference.client.Native(), reference.main, static_cast<unsigned>(outer.width),
-                static_cast<unsigned>(outer.height));
-  XSync(reference.client.Native(), False);
-  ASSERT_TRUE(WaitUntil([&] {
-    const WindowGeometry g = reference.client.Geometry(reference.surface);
-    return g.width == outer.width && g.height == outer.height - kMenuBarHeight;
-  })) << "the Linux client area did not take the outer size " << outer.width << "x" << outer.height;
-  reference.client.Focus(reference.main);
-  for (char key : std::string("yyx")) reference.client.TypeKey(static_cast<KeySym>(key));
-  const Picture linuxPicture = CaptureSettled(reference.client, reference.main, reference.surface);
+  ASSERT_TRUE(reference.ResizeTo(outer.width, outer.height));
+  const Picture linuxPicture = reference.TypeAndCapture("yyx");
 
   constexpr long kSameUpToEdges = 60;
   EXPECT_GT(NonWhitePixels(windowsPicture.image), 10000) << "no logo after the resize";

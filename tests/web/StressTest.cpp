@@ -58,9 +58,7 @@ TEST_F(WebStress, TenThousandKeysEndAtTheExactAnglesOfTheLinuxProgram) {
 
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  linux.client.Focus(linux.main);
-  for (char key : FinalTurns()) linux.client.TypeKey(static_cast<KeySym>(key));
-  EXPECT_TRUE(SameAsLinuxUpToEdges(expected, CaptureSettled(linux.client, linux.main, linux.surface)));
+  EXPECT_TRUE(SameAsLinuxUpToEdges(expected, linux.TypeAndCapture(FinalTurns())));
 
   // A key lost in the flood would show: one press more about any axis does.
   for (const char* key : {"x", "y", "z"}) {

@@ -11,24 +11,17 @@ namespace {
 
 constexpr long kDifferent = 5000;
 
-// The Linux program's client area once `keys` were typed at it.
-Picture LinuxPicture(LinuxProgramOnItsOwnScreen& linux, const std::string& keys) {
-  linux.client.Focus(linux.main);
-  for (char key : keys) linux.client.TypeKey(static_cast<KeySym>(key));
-  return CaptureSettled(linux.client, linux.main, linux.surface);
-}
-
 using WebPicture = WebProgram;
 
 TEST_F(WebPicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_TRUE(SameAsLinuxUpToEdges(atRest, LinuxPicture(linux, ""))) << "at rest";
+  EXPECT_TRUE(SameAsLinuxUpToEdges(atRest, linux.TypeAndCapture(""))) << "at rest";
 
   page->Type("yyyxx");
   const Picture turned = ClientArea();
   EXPECT_GT(DifferingPixels(turned, atRest), kDifferent);
-  EXPECT_TRUE(SameAsLinuxUpToEdges(turned, LinuxPicture(linux, "yyyxx"))) << "turned";
+  EXPECT_TRUE(SameAsLinuxUpToEdges(turned, linux.TypeAndCapture("yyyxx"))) << "turned";
 }
 
 // From the first resize on, the viewport is the window's outer size (here the panel's
@@ -47,14 +40,8 @@ TEST_F(WebPicture, AfterAResizeIsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameO
 
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  XResizeWindow(linux.client.Native(), linux.main, static_cast<unsigned>(outer.width),
-                static_cast<unsigned>(outer.height));
-  XSync(linux.client.Native(), False);
-  ASSERT_TRUE(WaitUntil([&] {
-    const WindowGeometry g = linux.client.Geometry(linux.surface);
-    return g.width == outer.width && g.height == outer.height - kMenuBarHeight;
-  })) << "the Linux client area did not take the outer size " << outer.width << "x" << outer.height;
-  const Picture expected = LowerLeft(LinuxPicture(linux, "yyx"), web.image.width, web.image.height);
+  ASSERT_TRUE(linux.ResizeTo(outer.width, outer.height));
+  const Picture expected = LowerLeft(linux.TypeAndCapture("yyx"), web.image.width, web.image.height);
   EXPECT_TRUE(SameAsLinuxUpToEdges(web, expected))
       << "outer size " << outer.width << "x" << outer.height << ", drawing area " << web.image.width << "x"
       << web.image.height;
@@ -69,9 +56,9 @@ protected:
 TEST_F(SingleFileFromDisk, DrawsTheLinuxProgramsPictureAndTakesKeys) {
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_TRUE(SameAsLinuxUpToEdges(atRest, LinuxPicture(linux, ""))) << "at rest";
+  EXPECT_TRUE(SameAsLinuxUpToEdges(atRest, linux.TypeAndCapture(""))) << "at rest";
   page->Type("zzzzyy");
-  EXPECT_TRUE(SameAsLinuxUpToEdges(ClientArea(), LinuxPicture(linux, "zzzzyy"))) << "turned";
+  EXPECT_TRUE(SameAsLinuxUpToEdges(ClientArea(), linux.TypeAndCapture("zzzzyy"))) << "turned";
   EXPECT_EQ(page->Evaluate("document.title"), kCaption);
 }
 

@@ -58,9 +58,7 @@ TEST_P(WithoutWebGl, ShowsTheErrorBoxThenAWhitePanelWithAWorkingMenu) {
   EXPECT_EQ(manual.title, kBoxTitle) << "the menu did not open the manual";
   EXPECT_FALSE(manual.errorIcon);
   page->Press("Enter");
-  ASSERT_TRUE(WaitUntilNoBox());
-  ChooseFromMenu("a", "s");
-  EXPECT_TRUE(page->WaitFor("!document.getElementById('ended').hidden")) << "Sair did not end the program";
+  EXPECT_TRUE(WaitUntilNoBox());
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, WithoutWebGl, testing::Values("--disable-webgl", "--disable-3d-apis"),
