@@ -27,10 +27,15 @@ WINDOWS_32BIT_TEST_PACKAGES=(wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-me
 # libgmock-dev: Debian's GoogleTest package configuration names GoogleMock's libraries too.
 # file: CPack reads the program's dependencies with it when it makes the Debian package.
 # libxdamage-dev: the latency benchmark sees each presented frame through X Damage.
+# nlohmann-json3-dev: the JSON of the browser tests' DevTools client.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev libxdamage-dev
-  xvfb dpkg-dev file desktop-file-utils lintian appstream librsvg2-bin
+  xvfb dpkg-dev file desktop-file-utils lintian appstream librsvg2-bin nlohmann-json3-dev
 )
+# The web program's tests in headless Chromium, driven through the DevTools protocol by the
+# tests' own client (its JSON library is in TEST_PACKAGES: every test build compiles the
+# client); python3 serves the site.
+WEB_TEST_PACKAGES=(chromium python3)
 # scripts/bench also names the OpenGL driver it measured (glxinfo).
 BENCH_PACKAGES=(mesa-utils)
 # scripts/fresh-machine-check: makes a new Debian 12 and runs the two commands above in it.

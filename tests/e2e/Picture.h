@@ -21,7 +21,16 @@ struct Picture {
 // leaves covered; pictures of different sizes differ everywhere.
 long DifferingPixels(const Picture& a, const Picture& b);
 
+// The same, but a pixel counts only where the other picture has no pixel like it within one
+// pixel's distance either: two rasterisers that place edges a pixel apart agree.
+long DifferingPixelsBeyondOneEdgePixel(const Picture& a, const Picture& b);
+
 // Pixels that are not white: of the whole image, or of a rectangle of the picture outside
 // what it leaves covered.
 long NonWhitePixels(const RgbImage& image);
 long NonWhitePixels(const Picture& picture, const PixelRect& within);
+
+// The lower-left `width` x `height` part of `picture` (with what it leaves covered there);
+// empty when the picture is smaller. After a resize a program whose client area is smaller
+// than its outer size shows this part of the picture drawn into the whole outer size.
+Picture LowerLeft(const Picture& picture, int width, int height);

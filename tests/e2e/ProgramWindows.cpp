@@ -115,3 +115,20 @@ Picture CaptureSettled(TestDisplayClient& client, Window mainWindow, Window targ
   for (Window window : menu) WaitUntilHidden(client, window, timeout);
   return picture;
 }
+
+testing::AssertionResult LinuxProgramOnItsOwnScreen::ResizeTo(int width, int height) {
+  XResizeWindow(client.Native(), main, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(client.Native(), False);
+  if (WaitUntil([&] {
+        const WindowGeometry g = client.Geometry(surface);
+        return g.width == width && g.height == height - kMenuBarHeight;
+      }))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the Linux client area did not take the outer size " << width << "x" << height;
+}
+
+Picture LinuxProgramOnItsOwnScreen::TypeAndCapture(const std::string& keys) {
+  client.Focus(main);
+  for (char key : keys) client.TypeKey(static_cast<KeySym>(key));
+  return CaptureSettled(client, main, surface);
+}

@@ -62,6 +62,11 @@ struct LinuxProgramOnItsOwnScreen {
 
   // Waits until the main window and its OpenGL surface show, and sets both.
   testing::AssertionResult Shown() { return WaitForMainWindowAndSurface(client, program, &main, &surface); }
+  // Gives the main window this outer size (on a display without a window manager, its X
+  // window's) and waits until the client area below the menu bar has taken it.
+  testing::AssertionResult ResizeTo(int width, int height);
+  // Types `keys` at the main window, then takes the client area's settled picture.
+  Picture TypeAndCapture(const std::string& keys);
 };
 
 // One line per top-level window: its id, owner's process, name and whether it shows.

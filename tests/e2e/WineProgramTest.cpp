@@ -192,21 +192,6 @@ WindowGeometry LastOuterSize(const std::string& trace) {
   return size;
 }
 
-Picture LowerLeft(const Picture& picture, int width, int height) {
-  Picture part;
-  const RgbImage& image = picture.image;
-  if (width > image.width || height > image.height) return part;
-  part.image.width = width;
-  part.image.height = height;
-  for (int y = image.height - height; y < image.height; ++y)
-    part.image.rgb.insert(part.image.rgb.end(), image.At(0, y), image.At(0, y) + 3 * width);
-  for (PixelRect rect : picture.covered) {
-    rect.y -= image.height - height;
-    part.covered.push_back(rect);
-  }
-  return part;
-}
-
 TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuterSize) {
   constexpr int kWidth = 500, kHeight = 400;  // the Windows client area after the resize
   const int menuBar = client->Geometry(mainWindow).height - client->Geometry(surface).height;
@@ -224,16 +209,8 @@ TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuter
 
   LinuxProgramOnItsOwnScreen reference;
   ASSERT_TRUE(reference.Shown());
-  XResizeWindow(reference.client.Native(), reference.main, static_cast<unsigned>(outer.width),
-                static_cast<unsigned>(outer.height));
-  XSync(reference.client.Native(), False);
-  ASSERT_TRUE(WaitUntil([&] {
-    const WindowGeometry g = reference.client.Geometry(reference.surface);
-    return g.width == outer.width && g.height == outer.height - kMenuBarHeight;
-  })) << "the Linux client area did not take the outer size " << outer.width << "x" << outer.height;
-  reference.client.Focus(reference.main);
-  for (char key : std::string("yyx")) reference.client.TypeKey(static_cast<KeySym>(key));
-  const Picture linuxPicture = CaptureSettled(reference.client, reference.main, reference.surface);
+  ASSERT_TRUE(reference.ResizeTo(outer.width, outer.height));
+  const Picture linuxPicture = reference.TypeAndCapture("yyx");
 
   constexpr long kSameUpToEdges = 60;
   EXPECT_GT(NonWhitePixels(windowsPicture.image), 10000) << "no logo after the resize";

@@ -1,0 +1,59 @@
+// A page in headless Chromium, used like a person would: keys typed at whatever has the
+// focus, the page's state read by script, pictures of parts of it, and every error its
+// console showed.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scripts/tools/XScreenshot.h"
+#include "tests/e2e/Picture.h"
+#include "tests/support/HeadlessChromium.h"
+
+// The viewport every page is shown in, in CSS pixels (one device pixel each).
+constexpr int kViewportWidth = 1024;
+constexpr int kViewportHeight = 768;
+
+// DevTools' modifier bits.
+constexpr int kAlt = 1, kShift = 8;
+
+class WebPage {
+public:
+  explicit WebPage(const std::vector<std::string>& chromiumFlags = {});
+
+  // Goes to `url` and waits until the page and what it loads are in.
+  void Open(const std::string& url);
+
+  // The value of a script expression (a promise is awaited); throws on an exception.
+  nlohmann::json Evaluate(const std::string& expression);
+  // Whether `expression` became true within `timeout`.
+  bool WaitFor(const std::string& expression, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  // Where the first element matching `selector` lies in the viewport (its border box).
+  PixelRect Bounds(const std::string& selector);
+
+  // A key press (down and up) as the keyboard sends it: "x" or "X" (with Shift), "Escape",
+  // "Enter", "ArrowDown", ...; a letter with kAlt types no character.
+  void Press(const std::string& key, int modifiers = 0);
+  // Each character of `keys` as its own key press.
+  void Type(const std::string& keys);
+  // Many presses sent without waiting for each: each is still handled before the next.
+  void PressAll(const std::vector<std::string>& keys);
+  void Click(const std::string& selector);
+
+  // What the viewport shows inside `rect`.
+  Picture Capture(const PixelRect& rect);
+
+  // Errors the console showed so far: console.error, uncaught exceptions, failed loads.
+  std::vector<std::string> ConsoleErrors() const;
+  // Every address the page asked for so far (its own, what it loaded, data: and blob:).
+  std::vector<std::string> RequestedUrls() const;
+
+  HeadlessChromium& Browser() { return browser_; }
+
+private:
+  std::vector<std::pair<std::string, nlohmann::json>> KeyEvents(const std::string& key, int modifiers) const;
+
+  HeadlessChromium browser_;
+};

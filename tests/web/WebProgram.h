@@ -1,0 +1,70 @@
+// The web program in headless Chromium, loaded from the built site (scripts/build-web),
+// its first frame drawn; every test ends with a console that showed no error.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/Picture.h"
+#include "tests/e2e/TestScreens.h"
+#include "tests/web/WebPage.h"
+
+// The folder scripts/build-web writes, and its files.
+std::string SiteFolder();
+inline const std::string kSitePage = "index.html";
+inline const std::string kSingleFilePage = "veirosa-single.html";
+// The site served on 127.0.0.1, shared by the tests of a binary (started on first use).
+std::string SiteAddress();
+
+// Whether `url` lies in the site: served from SiteAddress(), in SiteFolder() on disk, or
+// data within the page (data:, blob:).
+bool InTheSite(const std::string& url);
+
+// Whether a picture shows the logo on white (far more than edge pixels differ from white,
+// and much of it is white).
+bool ShowsTheLogo(const Picture& picture);
+
+// Whether the web program's picture is the Linux program's: SwiftShader places some edges a
+// pixel away from where Mesa does (about a hundred pixels of the logo's outline); beyond
+// one edge pixel the same allowance as the Windows comparison (60 pixels).
+testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture& linux);
+
+class WebProgram : public testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Opens Url() and, where the logo is drawn, waits for its first frame (atRest).
+  void OpenTheProgram();
+  // The drawing area once it shows the logo and has stopped changing (the page may still be
+  // laying itself out, or loading, when the first frame shows); empty when it did not.
+  Picture SettledLogo();
+
+  // Chromium's flags and the page's address; the site served over HTTP unless a test says.
+  virtual std::vector<std::string> ChromiumFlags() const { return {}; }
+  virtual std::string Url() const { return SiteAddress() + kSitePage; }
+  // Whether SetUp waits for the logo's first frame.
+  virtual bool DrawsTheLogo() const { return true; }
+
+  // The drawing area as it shows now (every key sent so far has been handled and drawn).
+  Picture ClientArea();
+  // Opens a menu of the bar with Alt and its mnemonic, then chooses an item by its own.
+  void ChooseFromMenu(const std::string& mnemonic, const std::string& item);
+  // Whether a menu's item list shows.
+  bool MenuIsOpen();
+  // The open box: its title, its text's lines and whether it has the error icon; an empty
+  // title when no box is open.
+  struct Box {
+    std::string title;
+    std::vector<std::string> lines;
+    bool errorIcon = false;
+    bool okFocused = false;
+  };
+  Box WaitForBox();
+  bool WaitUntilNoBox();
+
+  std::unique_ptr<WebPage> page;
+  Picture atRest;  // the first frame
+};
