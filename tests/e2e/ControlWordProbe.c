@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   memset(&context, 0, sizeof context);
-  context.ContextFlags = CONTEXT_FLOATING_POINT;
+  context.ContextFlags = CONTEXT_FLOATING_POINT | CONTEXT_EXTENDED_REGISTERS;
   read = GetThreadContext(thread, &context);
   ResumeThread(thread);
   CloseHandle(thread);
@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   _setmode(_fileno(stdout), _O_BINARY); /* one \n, as on Linux */
-  printf("%04lX\n", context.FloatSave.ControlWord & 0xFFFF);
+  /* The FXSAVE image begins with the control word; older saves fill only FloatSave. */
+  if ((context.ContextFlags & CONTEXT_EXTENDED_REGISTERS) == CONTEXT_EXTENDED_REGISTERS)
+    printf("%02X%02X\n", context.ExtendedRegisters[1], context.ExtendedRegisters[0]);
+  else
+    printf("%04lX\n", context.FloatSave.ControlWord & 0xFFFF);
   return 0;
 }
