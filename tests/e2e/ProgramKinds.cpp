@@ -61,13 +61,3 @@ std::unique_ptr<ProgramUnderTest> StartProgram(const ProgramKind& kind, const st
   if (!shared.prefix) throw std::runtime_error(shared.failure);
   return std::make_unique<ProgramUnderTest>(display, WineLaunch(*shared.prefix, *kind.windows, wineDebug));
 }
-
-CommandResult RunBeside(const ProgramKind& kind, const std::string& display, const std::string& windowsProgram,
-                        const std::string& arguments) {
-  const SharedPrefix& shared = SharedWinePrefix();
-  if (!kind.windows || !shared.prefix) throw std::runtime_error("no Wine prefix to run " + windowsProgram + " in");
-  std::string command = "env DISPLAY=" + Quoted(display) + " WINEDEBUG=-all";
-  for (const std::string& variable : shared.prefix->Variables()) command += " " + Quoted(variable);
-  return RunCommand(command + " timeout -k 10 120 " + Quoted(Wine64()) + " " + Quoted(windowsProgram) + " " +
-                    arguments);
-}

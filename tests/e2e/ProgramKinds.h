@@ -12,7 +12,6 @@
 
 #include "tests/e2e/ProgramWindows.h"
 #include "tests/support/ProgramUnderTest.h"
-#include "tests/support/ShellCommand.h"
 #include "tests/support/WindowsBuilds.h"
 
 struct ProgramKind {
@@ -38,12 +37,6 @@ std::string WhyCannotRun(const ProgramKind& kind);
 // Throws with wineboot's message when that prefix could not be made.
 std::unique_ptr<ProgramUnderTest> StartProgram(const ProgramKind& kind, const std::string& display,
                                                const std::string& wineDebug = "-all");
-
-// Runs another Windows program (a Linux path) with `arguments` in the prefix `kind`'s program
-// runs in, on `display`, while that program runs; bounded in time. Its errors go to the
-// test's own.
-CommandResult RunBeside(const ProgramKind& kind, const std::string& display, const std::string& windowsProgram,
-                        const std::string& arguments);
 
 #define VEIROSA_FOR_EACH_PROGRAM(Suite)                                                         \
   INSTANTIATE_TEST_SUITE_P(Programs, Suite, testing::ValuesIn(ProgramsUnderTest()),            \
