@@ -24,6 +24,20 @@ WEB_PACKAGES=(build-essential cmake emscripten python3 libpng-dev)
 WINDOWS_TEST_PACKAGES=(icoutils wine wine64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 nsis)
 # The 32-bit program under Wine: the i386 loader and Mesa (multiarch must allow i386 first).
 WINDOWS_32BIT_TEST_PACKAGES=(wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386)
+# Where the kernel refuses 32-bit programs, the 32-bit checks run in a small virtual machine
+# (scripts/wine32-vm): software emulation, a Debian 12 root written to an ext4 image.
+WINE32_VM_PACKAGES=(qemu-system-x86 mmdebstrap e2fsprogs)
+# The virtual machine's own system: Debian's kernel, the X server and tools the tests use,
+# Wine with its 32-bit parts and the i386 Mesa, and what the host's test binaries link.
+WINE32_GUEST_PACKAGES=(
+  linux-image-amd64 mount kmod procps cmake
+  xvfb xauth x11-utils xdotool libgl1-mesa-dri fonts-dejavu-core libxtst6 libpng16-16
+  libfltk1.3 libfltk-gl1.3 libglu1-mesa
+  wine wine64 icoutils binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+  wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
+  libxrender1:i386 libxrandr2:i386 libxi6:i386 libxcursor1:i386 libxinerama1:i386
+  libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386
+)
 # libgmock-dev: Debian's GoogleTest package configuration names GoogleMock's libraries too.
 # file: CPack reads the program's dependencies with it when it makes the Debian package.
 # libxdamage-dev: the latency benchmark sees each presented frame through X Damage.

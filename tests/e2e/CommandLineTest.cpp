@@ -126,9 +126,9 @@ protected:
   XvfbServer other{ServerWithScreen(1024, 768)};
 };
 
-bool HasWindowOf(const TestDisplayClient& client, pid_t pid) {
+bool HasWindowOf(const TestDisplayClient& client, const ProgramUnderTest& program) {
   const auto windows = client.TopLevels();
-  return std::any_of(windows.begin(), windows.end(), [&](Window window) { return client.WindowPid(window) == pid; });
+  return std::any_of(windows.begin(), windows.end(), [&](Window window) { return client.IsWindowOf(window, program); });
 }
 
 TEST_P(NamedDisplay, GetsTheWindowAndTheOtherNone) {
@@ -138,9 +138,9 @@ TEST_P(NamedDisplay, GetsTheWindowAndTheOtherNone) {
   TestDisplayClient onNamed(named.Display());
   TestDisplayClient onOther(other.Display());
 
-  const auto window = onNamed.WaitForWindow(program.Pid(), kCaption);
+  const auto window = onNamed.WaitForWindow(program, kCaption);
   ASSERT_TRUE(window) << "no main window on the named display; stderr: " << program.Stderr();
-  EXPECT_FALSE(HasWindowOf(onOther, program.Pid()));
+  EXPECT_FALSE(HasWindowOf(onOther, program));
 
   onNamed.RequestClose(*window);
   EXPECT_EQ(program.WaitForExit(), 0) << program.Stderr();
@@ -162,7 +162,7 @@ TEST(NamedDisplayThatCannotBeOpened, EndsWithOneLineAndCodeOneThoughDisplayNames
   EXPECT_EQ(program.WaitForExit(), 1);
   EXPECT_EQ(program.Stderr(), kCannotOpen + "\n");
   TestDisplayClient client(working.Display());
-  EXPECT_FALSE(HasWindowOf(client, program.Pid()));
+  EXPECT_FALSE(HasWindowOf(client, program));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_P(CoveredWindow, IsPaintedAgainWhenUncoveredAndTakesNoKeysWhileABoxIsOpen) 
   if (GetParam().informationBoxOpen) {
     client.TypeKey(XK_j, {XK_Alt_L});  // "A&juda", then "&Manual do usuário"
     client.TypeKey(XK_m);
-    box = WaitForBox(client, program.Pid());
+    box = WaitForBox(client, program);
     ASSERT_TRUE(box) << program.Stderr();
   }
 

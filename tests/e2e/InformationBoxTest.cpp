@@ -117,7 +117,7 @@ class InformationBox : public ProgramSession, public testing::WithParamInterface
 TEST_P(InformationBox, ShowsItsLinesKeepsKeysFromTheMainWindowAndCloses) {
   const BoxCase& c = GetParam();
   ChooseFromMenu(XK_j, c.item);
-  const auto box = client->WaitForWindow(program->Pid(), "veirosa");
+  const auto box = client->WaitForWindow(*program, "veirosa");
   ASSERT_TRUE(box) << "no box titled with the application's title; stderr: " << program->Stderr();
 
   // Drawn when the same picture shows twice in a row.
@@ -157,7 +157,7 @@ using InformationBoxWindow = ProgramSession;
 
 TEST_F(InformationBoxWindow, IsADialogOfTheMainWindowOfferingOnlyMoveAndClose) {
   ChooseFromMenu(XK_j, XK_m);
-  const auto box = WaitForBox(*client, program->Pid());
+  const auto box = WaitForBox(*client, *program);
   ASSERT_TRUE(box) << "no box; stderr: " << program->Stderr();
   Display* display = client->Native();
 

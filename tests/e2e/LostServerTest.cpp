@@ -22,22 +22,22 @@ struct BusyState {
 void PrintTo(const BusyState& state, std::ostream* out) { *out << state.name; }
 
 bool ErrorBoxOpen(TestDisplayClient& client, ProgramUnderTest& program) {
-  return WaitForBox(client, program.Pid()).has_value();
+  return WaitForBox(client, program).has_value();
 }
 
 bool InformationBoxOpen(TestDisplayClient& client, ProgramUnderTest& program) {
-  const auto main = WaitForMainWindow(client, program.Pid());
+  const auto main = WaitForMainWindow(client, program);
   if (!main) return false;
   client.Focus(*main);
   client.TypeKey(XK_j, {XK_Alt_L});  // "A&juda", then "&Compoenentes do Grupo"
   client.TypeKey(XK_c);
-  return WaitForBox(client, program.Pid()).has_value();
+  return WaitForBox(client, program).has_value();
 }
 
 // Many resizes to sizes larger than the screen, all handed to the server: the program
 // is drawing large frames, one for each, when the server goes.
 bool LargeFramesUnderWay(TestDisplayClient& client, ProgramUnderTest& program) {
-  const auto main = WaitForMainWindow(client, program.Pid());
+  const auto main = WaitForMainWindow(client, program);
   if (!main) return false;
   const Window surface = WaitForOpenGLSurface(client, *main);
   if (!surface || !WaitUntil([&] { return NonWhitePixels(client.Capture(surface)) > 0; })) return false;

@@ -32,7 +32,7 @@ struct ProgramOnScreen {
       : server(ServerWithScreen(size.width, size.height)), client(server.Display()), program(server.Display()) {}
 
   Window MainWindow() {
-    const auto window = client.WaitForWindow(program.Pid(), kCaption);
+    const auto window = client.WaitForWindow(program, kCaption);
     if (!window) ADD_FAILURE() << "no main window; stderr: " << program.Stderr();
     return window.value_or(None);
   }
@@ -126,7 +126,7 @@ TEST_F(RunningProgram, OpensTheFirstMenuWhenItsCaptionIsClickedAndClosesItWithEs
   const Window window = MainWindow();
   ASSERT_NE(window, None);
   auto otherWindowShown = [&](Window other) {
-    return other != window && client.WindowPid(other) == program.Pid() && client.IsShown(other);
+    return other != window && client.IsWindowOf(other, program) && client.IsShown(other);
   };
   const WindowGeometry outer = client.Geometry(window);
   client.Click(outer.x + 20, outer.y + kMenuBarHeight / 2);

@@ -40,7 +40,7 @@ bool ProgramSession::WaitForMenuToLetGo() {
     return WaitUntil([&] {
       const std::vector<Window> others = OtherWindows(*client, mainWindow);
       return std::none_of(others.begin(), others.end(), [&](Window w) {
-        return client->WindowPid(w) == program->Pid() && client->WindowName(w).empty();
+        return client->IsWindowOf(w, *program) && client->WindowName(w).empty();
       });
     });
   Display* display = client->Native();

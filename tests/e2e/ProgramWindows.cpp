@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <sstream>
 
-std::optional<Window> WaitForMainWindow(const TestDisplayClient& client, pid_t pid,
+std::optional<Window> WaitForMainWindow(const TestDisplayClient& client, const ProgramUnderTest& program,
                                         std::chrono::milliseconds timeout) {
-  return client.WaitForWindow(pid, kCaption, timeout);
+  return client.WaitForWindow(program, kCaption, timeout);
 }
 
-std::optional<Window> WaitForBox(const TestDisplayClient& client, pid_t pid, std::chrono::milliseconds timeout) {
-  return client.WaitForWindow(pid, kBoxTitle, timeout);
+std::optional<Window> WaitForBox(const TestDisplayClient& client, const ProgramUnderTest& program,
+                                 std::chrono::milliseconds timeout) {
+  return client.WaitForWindow(program, kBoxTitle, timeout);
 }
 
 bool WaitUntilHidden(const TestDisplayClient& client, Window window, std::chrono::milliseconds timeout) {
@@ -38,7 +39,7 @@ testing::AssertionResult WaitForMainWindowAndSurface(const TestDisplayClient& cl
                                        << "; windows on the display:\n"
                                        << DescribeTopLevels(client) << "stderr: " << program.Stderr();
   };
-  const auto window = WaitForMainWindow(client, program.Pid(), timeout);
+  const auto window = WaitForMainWindow(client, program, timeout);
   if (!window) return failure("no main window");
   *mainWindow = *window;
   *surface = WaitForOpenGLSurface(client, *window, timeout);

@@ -27,10 +27,10 @@ struct MenuStyle {
 // The title of the program's error and information boxes.
 inline const std::string kBoxTitle = "veirosa";
 
-std::optional<Window> WaitForMainWindow(const TestDisplayClient& client, pid_t pid,
+std::optional<Window> WaitForMainWindow(const TestDisplayClient& client, const ProgramUnderTest& program,
                                         std::chrono::milliseconds timeout = std::chrono::seconds(30));
 // An error or information box of the program: a shown window titled "veirosa".
-std::optional<Window> WaitForBox(const TestDisplayClient& client, pid_t pid,
+std::optional<Window> WaitForBox(const TestDisplayClient& client, const ProgramUnderTest& program,
                                  std::chrono::milliseconds timeout = std::chrono::seconds(30));
 bool WaitUntilHidden(const TestDisplayClient& client, Window window,
                      std::chrono::milliseconds timeout = std::chrono::seconds(30));

@@ -47,7 +47,7 @@ Frames RunToFinalSize(const std::string& display, bool stormFirst) {
   TestDisplayClient client(display);
   ProgramUnderTest program(display);
   Frames frames;
-  const auto main = WaitForMainWindow(client, program.Pid());
+  const auto main = WaitForMainWindow(client, program);
   const Window surface = main ? WaitForOpenGLSurface(client, *main) : 0;
   if (!surface) {
     ADD_FAILURE() << "no main window with an OpenGL surface; stderr: " << program.Stderr();

@@ -73,7 +73,7 @@ TEST_P(WineInformationBox, ShowsEachBoxWithItsExactLinesAndClosesIt) {
   for (const BoxCase& c : kBoxes) {
     SCOPED_TRACE(c.name);
     ChooseFromMenu(XK_j, c.item);
-    const auto box = WaitForBox(*client, program->Pid());
+    const auto box = WaitForBox(*client, *program);
     ASSERT_TRUE(box) << "no box titled " << kBoxTitle;
     EXPECT_EQ(client->WindowName(*box), kBoxTitle);
 
@@ -102,7 +102,7 @@ TEST_P(WineWithoutGlx, ShowsTheErrorBoxThenAWhiteWindowWithAWorkingMenu) {
   TestDisplayClient client(server.Display());
   const auto program = StartProgram(GetParam(), server.Display(), "trace+text");
 
-  const auto box = WaitForBox(client, program->Pid());
+  const auto box = WaitForBox(client, *program);
   ASSERT_TRUE(box) << "no error box; stderr: " << program->Stderr();
   for (Window window : client.TopLevels())
     EXPECT_FALSE(client.IsShown(window) && client.WindowName(window) == kCaption) << "main window shown too early";
@@ -118,7 +118,7 @@ TEST_P(WineWithoutGlx, ShowsTheErrorBoxThenAWhiteWindowWithAWorkingMenu) {
   client.TypeKey(XK_Return);
   ASSERT_TRUE(WaitUntilHidden(client, *box)) << "Enter did not close the box";
 
-  const auto window = client.WaitForWindow(program->Pid(), kCaption);
+  const auto window = client.WaitForWindow(*program, kCaption);
   ASSERT_TRUE(window) << program->Stderr();
   const int bar = GetParam().menus.barHeight;
   EXPECT_TRUE(WaitUntil([&] { return ClientAreaIsWhite(client.Capture(*window), bar); }))
@@ -129,7 +129,7 @@ TEST_P(WineWithoutGlx, ShowsTheErrorBoxThenAWhiteWindowWithAWorkingMenu) {
   client.TypeKey(XK_j, {XK_Alt_L});
   ASSERT_FALSE(WaitForMenu(client, *window, {}, std::chrono::seconds(20), GetParam().menus).empty());
   client.TypeKey(XK_m);
-  const auto manual = WaitForBox(client, program->Pid());
+  const auto manual = WaitForBox(client, *program);
   ASSERT_TRUE(manual) << "the menu did not open the manual";
   client.Focus(*manual);
   client.TypeKey(XK_Return);

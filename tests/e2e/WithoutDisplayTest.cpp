@@ -46,7 +46,7 @@ TEST(LostDisplay, EndsTheProgramWithOneLineAndCodeOne) {
   ProgramUnderTest program(server.Display());
   {
     TestDisplayClient client(server.Display());
-    ASSERT_TRUE(client.WaitForWindow(program.Pid(), kCaption)) << program.Stderr();
+    ASSERT_TRUE(client.WaitForWindow(program, kCaption)) << program.Stderr();
   }
   server.Kill();
 

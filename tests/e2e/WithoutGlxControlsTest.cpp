@@ -32,15 +32,15 @@ TEST_P(WithoutGlxControls, MenuAndKeysStillWorkAndTheProgramEndsWithCodeZero) {
   TestDisplayClient client(server.Display());
   ProgramUnderTest program(server.Display());
 
-  const auto errorBox = WaitForBox(client, program.Pid());
+  const auto errorBox = WaitForBox(client, program);
   ASSERT_TRUE(errorBox) << "no error box; stderr: " << program.Stderr();
-  EXPECT_FALSE(client.WaitForWindow(program.Pid(), kCaption, std::chrono::milliseconds(0)))
+  EXPECT_FALSE(client.WaitForWindow(program, kCaption, std::chrono::milliseconds(0)))
       << "the main window must wait for the error box";
   client.Focus(*errorBox);
   client.TypeKey(XK_Return);
   EXPECT_TRUE(WaitUntilHidden(client, *errorBox)) << "Enter did not close the error box";
 
-  const auto main = WaitForMainWindow(client, program.Pid());
+  const auto main = WaitForMainWindow(client, program);
   ASSERT_TRUE(main) << program.Stderr();
   EXPECT_EQ(OpenGLSurfaceOf(client, *main), 0u) << "no OpenGL surface is expected without GLX";
   const WindowGeometry geometry = client.Geometry(*main);
@@ -53,7 +53,7 @@ TEST_P(WithoutGlxControls, MenuAndKeysStillWorkAndTheProgramEndsWithCodeZero) {
   client.Focus(*main);
   client.TypeKey(XK_j, {XK_Alt_L});  // "A&juda", then "&Manual do usuário"
   client.TypeKey(XK_m);
-  const auto manual = WaitForBox(client, program.Pid());
+  const auto manual = WaitForBox(client, program);
   ASSERT_TRUE(manual) << "no information box; stderr: " << program.Stderr();
   client.Focus(*manual);
   client.TypeKey(XK_Return);

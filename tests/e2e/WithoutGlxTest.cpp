@@ -34,7 +34,7 @@ TEST_P(WithoutGlx, ShowsTheErrorBoxFirstThenAWhiteWindowThatClosesWithCodeZero) 
   if (GetParam().fileName) renamed = std::make_unique<RenamedExecutable>(GetParam().fileName);
   ProgramUnderTest program(server.Display(), renamed ? renamed->Path() : VeirosaExecutable());
 
-  const auto box = client.WaitForWindow(program.Pid(), GetParam().title);
+  const auto box = client.WaitForWindow(program, GetParam().title);
   ASSERT_TRUE(box) << "no error box titled " << GetParam().title << "; stderr: " << program.Stderr();
   for (Window window : client.TopLevels())
     EXPECT_FALSE(client.IsShown(window) && client.WindowName(window) == kCaption) << "main window shown too early";
@@ -54,7 +54,7 @@ TEST_P(WithoutGlx, ShowsTheErrorBoxFirstThenAWhiteWindowThatClosesWithCodeZero) 
   client.TypeKey(XK_Return);
   EXPECT_TRUE(WaitUntilHidden(client, *box)) << "Enter did not close the box";
 
-  const auto window = client.WaitForWindow(program.Pid(), kCaption);
+  const auto window = client.WaitForWindow(program, kCaption);
   ASSERT_TRUE(window) << program.Stderr();
   EXPECT_TRUE(WaitUntil([&] { return ClientAreaIsWhite(client.Capture(*window)); }));
 

@@ -43,7 +43,7 @@ TEST(InstalledProgram, StartsWithThePackagedIconAndEndsWhenItsWindowIsClosed) {
   TestDisplayClient client(server.Display());
   ProgramUnderTest program(server.Display(), package.File("usr/bin/veirosa"));
 
-  const auto window = client.WaitForWindow(program.Pid(), kCaption);
+  const auto window = client.WaitForWindow(program, kCaption);
   ASSERT_TRUE(window) << program.Stderr();
 
   // The icon the window shows is the one installed for the desktop, pixel for pixel.

@@ -40,6 +40,20 @@ std::vector<std::string> EnvironmentFor(const std::string& display, const std::v
   return environment;
 }
 
+// A variable no two programs started by the tests share: this process and a count.
+std::string NewProgramMark() {
+  static int started = 0;
+  return "VEIROSA_PROGRAM_UNDER_TEST=" + std::to_string(getpid()) + "." + std::to_string(++started);
+}
+
+// Whether process `pid`'s environment holds `entry`; false once it has gone.
+bool EnvironmentHolds(pid_t pid, const std::string& entry) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+  for (std::string variable; std::getline(file, variable, '\0');)
+    if (variable == entry) return true;
+  return false;
+}
+
 std::string MakeTempFile(const std::string& stream) {
   std::string path = (std::filesystem::temp_directory_path() / ("veirosa-" + stream + "-XXXXXX")).string();
   const int fd = mkstemp(path.data());
@@ -62,10 +76,14 @@ ProgramUnderTest::ProgramUnderTest(const std::string& display, const std::string
     : ProgramUnderTest(display, LaunchCommand{executable, arguments, {}, {}}) {}
 
 ProgramUnderTest::ProgramUnderTest(const std::string& display, const LaunchCommand& command)
-    : stdoutPath_(MakeTempFile("stdout")), stderrPath_(MakeTempFile("stderr")), afterEnd_(command.afterEnd) {
+    : mark_(NewProgramMark()),
+      stdoutPath_(MakeTempFile("stdout")),
+      stderrPath_(MakeTempFile("stderr")),
+      afterEnd_(command.afterEnd) {
   const std::string& executable = command.program;
   const std::vector<std::string>& arguments = command.arguments;
   std::vector<std::string> environment = EnvironmentFor(display, command.environment);
+  environment.push_back(mark_);
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
@@ -101,6 +119,8 @@ ProgramUnderTest::~ProgramUnderTest() {
   std::remove(stdoutPath_.c_str());
   std::remove(stderrPath_.c_str());
 }
+
+bool ProgramUnderTest::IsOwnProcess(pid_t pid) const { return pid == pid_ || EnvironmentHolds(pid, mark_); }
 
 std::optional<int> ProgramUnderTest::WaitForExit(std::chrono::milliseconds timeout) {
   WaitUntil(

@@ -32,7 +32,11 @@ public:
   ProgramUnderTest(const ProgramUnderTest&) = delete;
   ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
-  pid_t Pid() const { return pid_; }
+  // Whether process `pid` is this program: the process started, or one that carries its
+  // mark in its environment. Wine runs a 32-bit Windows program in a new process that is
+  // no descendant of the loader started (it is forked twice), but it passes the
+  // environment on.
+  bool IsOwnProcess(pid_t pid) const;
 
   // The exit code once the program has ended, the negative signal number when a signal
   // ended it, or nothing when it still runs after `timeout`.
@@ -44,6 +48,7 @@ public:
 
 private:
   pid_t pid_ = -1;
+  std::string mark_;  // NAME=VALUE in the program's environment, unique to this start
   std::optional<int> exit_;
   std::string stdoutPath_;
   std::string stderrPath_;

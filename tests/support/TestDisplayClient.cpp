@@ -62,11 +62,16 @@ std::optional<Window> TestDisplayClient::WaitForWindow(const std::function<bool(
   return found;
 }
 
-std::optional<Window> TestDisplayClient::WaitForWindow(pid_t pid, const std::string& name,
+std::optional<Window> TestDisplayClient::WaitForWindow(const ProgramUnderTest& program, const std::string& name,
                                                        std::chrono::milliseconds timeout) const {
   return WaitForWindow(
-      [&](Window window) { return WindowPid(window) == pid && IsShown(window) && WindowName(window) == name; },
+      [&](Window window) { return IsWindowOf(window, program) && IsShown(window) && WindowName(window) == name; },
       timeout);
+}
+
+bool TestDisplayClient::IsWindowOf(Window window, const ProgramUnderTest& program) const {
+  const std::optional<pid_t> pid = WindowPid(window);
+  return pid && program.IsOwnProcess(*pid);
 }
 
 std::string TestDisplayClient::WindowName(Window window) const {

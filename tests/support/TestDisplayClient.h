@@ -17,6 +17,7 @@
 #include <sys/types.h>
 
 #include "scripts/tools/XScreenshot.h"
+#include "tests/support/ProgramUnderTest.h"
 
 struct WindowGeometry {
   int x = 0;  // top-level: on the root; child: in its parent
@@ -41,13 +42,15 @@ public:
   // Polls the top-level windows until one matches; nothing after `timeout`.
   std::optional<Window> WaitForWindow(const std::function<bool(Window)>& matches,
                                       std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
-  // A mapped top-level window of process `pid` (by _NET_WM_PID) whose name is `name`.
-  std::optional<Window> WaitForWindow(pid_t pid, const std::string& name,
+  // A mapped top-level window of `program` whose name is `name`.
+  std::optional<Window> WaitForWindow(const ProgramUnderTest& program, const std::string& name,
                                       std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
 
   // _NET_WM_NAME as its raw UTF-8 bytes; empty when the window has none.
   std::string WindowName(Window window) const;
   std::optional<pid_t> WindowPid(Window window) const;
+  // Whether the process that owns `window` (by _NET_WM_PID) is one of `program`'s.
+  bool IsWindowOf(Window window, const ProgramUnderTest& program) const;
   // Mapped, with every ancestor mapped.
   bool IsShown(Window window) const;
   bool Exists(Window window) const;

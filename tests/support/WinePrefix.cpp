@@ -21,6 +21,14 @@ WinePrefix::WinePrefix(const std::string& display) {
   std::string folder = (std::filesystem::temp_directory_path() / "veirosa-wine-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create a temporary folder for a Wine prefix");
   folder_ = folder;
+  // Under emulation wineboot takes minutes: a machine that booted a prefix once names it.
+  // Its files are linked, not copied (it is over 600 MB): Wine replaces the files it changes.
+  const char* booted = std::getenv("VEIROSA_WINE_PREFIX_TEMPLATE");
+  if (booted && FileExists(std::string(booted) + "/system.reg")) {
+    const CommandResult copy = RunCommand("cp -al " + Quoted(std::string(booted) + "/.") + " " + Quoted(folder_) + " 2>&1");
+    if (copy.status != 0) throw std::runtime_error("cannot copy the booted Wine prefix " + std::string(booted) + ":\n" + copy.output);
+    return;
+  }
   const CommandResult boot = RunCommand(Environment(display) + kTimeLimit + Quoted(Wine64()) + " wineboot -i 2>&1");
   WaitForServer();
   if (boot.status != 0 || !FileExists(folder_ + "/system.reg"))

@@ -1,7 +1,8 @@
 // A fresh 64-bit Wine prefix in a temporary folder, removed with the object. Programs run
 // without a display, silently, each bounded in time; the prefix's server is waited for,
 // so that files and registry are settled when a call returns. Wine keeps to the prefix's
-// folder: nothing lands in the user's home.
+// folder: nothing lands in the user's home. Where VEIROSA_WINE_PREFIX_TEMPLATE names a booted
+// prefix, the new one is a copy of it instead of a new boot.
 #pragma once
 
 #include <string>
