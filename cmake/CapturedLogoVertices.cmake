@@ -1,0 +1,30 @@
+# The logo's vertex stream as data, for the cross-built benchmarks' replay bound: the same
+# capture as the Linux benchmark's (bench/paint), by the same tool built for the build machine
+# (cmake/HostTool.cmake), the recording stand-in taking the place of OpenGL.
+#
+#   veirosa_captured_logo_vertices(OUT)   OUT receives the generated source file
+function(veirosa_captured_logo_vertices out)
+  set(capture_sources
+    ${PROJECT_SOURCE_DIR}/bench/paint/CaptureLogoVertices.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/GlRecorder.cpp)
+  foreach(library veirosa_model veirosa_primitives)
+    get_target_property(folder ${library} SOURCE_DIR)
+    get_target_property(sources ${library} SOURCES)
+    foreach(source ${sources})
+      list(APPEND capture_sources ${folder}/${source})
+    endforeach()
+  endforeach()
+  file(GLOB capture_headers ${PROJECT_SOURCE_DIR}/model/*.h ${PROJECT_SOURCE_DIR}/primitives/*.h)
+  list(APPEND capture_headers ${PROJECT_SOURCE_DIR}/tests/support/GlRecorder.h)
+
+  veirosa_host_tool(veirosa-capture-logo-vertices capture_tool
+    SOURCES ${capture_sources} DEPENDS ${capture_headers})
+
+  set(captured ${CMAKE_CURRENT_BINARY_DIR}/CapturedLogoVertices.cpp)
+  add_custom_command(OUTPUT ${captured}
+    COMMAND ${capture_tool} ${captured}
+    DEPENDS ${capture_tool}
+    COMMENT "Capturing the logo's vertex stream for the replay bound"
+    VERBATIM)
+  set(${out} ${captured} PARENT_SCOPE)
+endfunction()
