@@ -1,9 +1,10 @@
-# The logo's vertex stream as data, for the cross-built benchmarks' replay bound: the same
-# capture as the Linux benchmark's (bench/paint), by the same tool built for the build machine
+# What the cross-built paint benchmarks (Windows, web) share with the Linux one: the replay
+# frame, the main form's start-up, and the logo's vertex stream as data, captured as the
+# Linux benchmark's is (bench/paint), by the same tool built for the build machine
 # (cmake/HostTool.cmake), the recording stand-in taking the place of OpenGL.
 #
-#   veirosa_captured_logo_vertices(OUT)   OUT receives the generated source file
-function(veirosa_captured_logo_vertices out)
+#   veirosa_paint_bench_sources(OUT)   OUT receives the sources, the generated one included
+function(veirosa_paint_bench_sources out)
   set(capture_sources
     ${PROJECT_SOURCE_DIR}/bench/paint/CaptureLogoVertices.cpp
     ${PROJECT_SOURCE_DIR}/tests/support/GlRecorder.cpp)
@@ -26,5 +27,10 @@ function(veirosa_captured_logo_vertices out)
     DEPENDS ${capture_tool}
     COMMENT "Capturing the logo's vertex stream for the replay bound"
     VERBATIM)
-  set(${out} ${captured} PARENT_SCOPE)
+  set(${out}
+    ${PROJECT_SOURCE_DIR}/bench/paint/ReplayFrame.cpp
+    ${PROJECT_SOURCE_DIR}/bench/paint/ReplayLogoVertices.cpp
+    ${PROJECT_SOURCE_DIR}/bench/support/MainForm.cpp
+    ${captured}
+    PARENT_SCOPE)
 endfunction()
