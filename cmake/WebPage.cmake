@@ -45,3 +45,18 @@ add_custom_command(OUTPUT ${VEIROSA_SITE_DIR}/veirosa-single.html
   VERBATIM)
 add_custom_target(veirosa_site ALL
   DEPENDS ${VEIROSA_SITE_DIR}/index.html ${VEIROSA_SITE_DIR}/veirosa-single.html)
+
+# --- The paint benchmark's page (bench/web), when that folder is part of the build -------
+# The same page around the benchmark's module, in a folder of its own; built when named.
+if(TARGET veirosa_paint_page)
+  set(bench_site ${PROJECT_BINARY_DIR}/bench-site)
+  add_custom_command(OUTPUT ${bench_site}/index.html
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${bench_site}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:veirosa_paint_page>
+            $<TARGET_FILE_DIR:veirosa_paint_page>/veirosa_paint_page.wasm ${bench_site}
+    COMMAND ${make_page} --script-src veirosa_paint_page.js --output ${bench_site}/index.html
+    DEPENDS veirosa_paint_page ${page_inputs}
+    COMMENT "Writing the paint benchmark's page"
+    VERBATIM)
+  add_custom_target(veirosa_paint_page_site DEPENDS ${bench_site}/index.html)
+endif()

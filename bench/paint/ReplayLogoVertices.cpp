@@ -2,11 +2,19 @@
 
 #include <GL/gl.h>
 
+namespace {
+
+// The call the model itself makes: not every OpenGL the program runs on has the vector
+// forms.
+inline void Vertex(const float (&v)[3]) { glVertex3f(v[0], v[1], v[2]); }
+
+}  // namespace
+
 void ReplayLogoVertices() {
   const float(*vertex)[3] = kLogoVertices;
   for (std::size_t face = 0; face < kLogoFaceCount; ++face) {
     glBegin(GL_POLYGON);
-    for (unsigned k = 0; k < kLogoFaceSizes[face]; ++k) glVertex3fv(*vertex++);
+    for (unsigned k = 0; k < kLogoFaceSizes[face]; ++k, ++vertex) Vertex(*vertex);
     glEnd();
   }
 }
@@ -16,9 +24,9 @@ void ReplayLogoTrianglesBatched() {
   glBegin(GL_TRIANGLES);
   for (std::size_t face = 0; face < kLogoFaceCount; ++face) {
     for (unsigned k = 1; k + 1 < kLogoFaceSizes[face]; ++k) {
-      glVertex3fv(first[0]);
-      glVertex3fv(first[k]);
-      glVertex3fv(first[k + 1]);
+      Vertex(first[0]);
+      Vertex(first[k]);
+      Vertex(first[k + 1]);
     }
     first += kLogoFaceSizes[face];
   }

@@ -2,6 +2,8 @@
 // clears a WebGL canvas, both served on 127.0.0.1 and loaded in the same headless Chromium,
 // alternately. The first frame is done when the task that made the page's first WebGL
 // clear has ended (a hook put into every new document before its own scripts).
+// Given the paint benchmark's page too (bench/web/PaintPage.cpp), also its full paint
+// against the replay of the same vertices (bench/web/PaintVsReplay.h).
 // Prints "name value" lines for scripts/bench.
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/web/PaintVsReplay.h"
 #include "tests/web/SiteServer.h"
 #include "tests/web/WebPage.h"
 
@@ -53,7 +56,7 @@ double FirstFrame(WebPage& page, const std::string& url) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: " << argv[0] << " SITE-FOLDER [RUNS]\n";
+    std::cerr << "usage: " << argv[0] << " SITE-FOLDER [RUNS [PAINT-PAGE-FOLDER]]\n";
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
@@ -72,6 +75,15 @@ int main(int argc, char** argv) {
     const double p = Median(program), b = Median(bound);
     std::cout << "first_frame_ms " << p << "\nminimal_first_frame_ms " << b << "\nfirst_frame_ratio " << p / b
               << "\nruns " << runs << "\n";
+    if (argc > 3) {
+      constexpr int kFramesPerRound = 20;
+      SiteServer paintPage(argv[3]);
+      const PaintFigures paint = MeasurePaintVsReplay(page, paintPage.Address() + "index.html", runs, kFramesPerRound);
+      std::cout << "paint_ms " << paint.paintMs << "\nreplay_ms " << paint.replayMs << "\npaint_ratio "
+                << paint.paintMs / paint.replayMs << "\npaint_drawn_pixels " << paint.drawnPixels
+                << "\npaint_differing_pixels " << paint.differingPixels << "\npaint_frames_per_round "
+                << kFramesPerRound << "\n";
+    }
   } catch (const std::exception& failed) {
     std::cerr << "error: " << failed.what() << "\n";
     return 1;
