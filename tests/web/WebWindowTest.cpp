@@ -139,6 +139,14 @@ TEST_F(WebWindow, ShowsEachBoxWithItsExactLinesModallyAndClosesIt) {
   }
   page->Type(std::string(18, 'x'));  // the keys reach the drawing area again
   EXPECT_GT(DifferingPixels(ClientArea(), atRest), kDifferent);
+
+  // The menu chosen at once after a box closes reaches the program, not the finished box.
+  ChooseFromMenu("j", "m");
+  ASSERT_EQ(WaitForBox().title, kBoxTitle) << "no box";
+  page->Press("Enter");
+  ASSERT_TRUE(WaitUntilNoBox());
+  ChooseFromMenu("a", "s");
+  EXPECT_TRUE(page->WaitFor("!document.getElementById('ended').hidden")) << "Sair did not end the program";
 }
 
 TEST_F(WebWindow, SairEndsTheProgramAndThePageSaysSoWithAWayToStartAgain) {

@@ -57,8 +57,10 @@ TEST_P(WithoutWebGl, ShowsTheErrorBoxThenAWhitePanelWithAWorkingMenu) {
   const Box manual = WaitForBox();
   EXPECT_EQ(manual.title, kBoxTitle) << "the menu did not open the manual";
   EXPECT_FALSE(manual.errorIcon);
-  page->Press("Enter");
-  EXPECT_TRUE(WaitUntilNoBox());
+  page->Press("Escape");
+  ASSERT_TRUE(WaitUntilNoBox()) << "Esc did not close the manual";
+  ChooseFromMenu("a", "s");
+  EXPECT_TRUE(page->WaitFor("!document.getElementById('ended').hidden")) << "Sair did not end the program";
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, WithoutWebGl, testing::Values("--disable-webgl", "--disable-3d-apis"),

@@ -310,7 +310,18 @@ mergeInto(LibraryManager.library, {
     });
     var ok = part(part(box, 'div', 'message-buttons'), 'button', 'message-ok', 'OK');
     ok.type = 'button';
-    var close = function() { if (box.open) box.close(); };
+    // The box's own loop ends before this returns: the dialog's 'close' event comes a task
+    // later, and input queued in between (the page takes it again once the box is no
+    // longer open) would reach that loop, which does not handle it, and be lost.
+    var closed = false;
+    var close = function() {
+      if (closed) return;
+      closed = true;
+      if (box.open) box.close();
+      box.remove();
+      VeirosaPage.focusClient();
+      VeirosaPage.push(VeirosaPage.kBoxClosed);
+    };
     ok.addEventListener('click', close);
     box.addEventListener('cancel', function(event) { event.preventDefault(); close(); });
     box.addEventListener('keydown', function(event) {
@@ -319,11 +330,8 @@ mergeInto(LibraryManager.library, {
         close();
       }
     });
-    box.addEventListener('close', function() {
-      box.remove();
-      VeirosaPage.focusClient();
-      VeirosaPage.push(VeirosaPage.kBoxClosed);
-    });
+    // The browser may close it by itself (an Esc it does not let the page refuse).
+    box.addEventListener('close', close);
     VeirosaPage.closeMenus(false);
     document.body.appendChild(box);
     box.showModal();
