@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/ClientSize.h"
 #include "platform/Form.h"
 #include "platform/web/NativeHandles.h"
 
@@ -24,7 +25,7 @@ public:
   void SetOuterSize(int width, int height);
   void SetClientSize(int width, int height);
   // Takes the client size the page reports; true when it differs from the last one.
-  bool ClientSizeChanged(int width, int height);
+  bool ClientSizeChanged(int width, int height) { return clientSize_.Changed(width, height); }
 
   bool visible = false;
 
@@ -32,5 +33,5 @@ private:
   TForm& form_;
   DeviceContextHandle surface_;
   std::vector<TMenuItem*> commands_;
-  int clientWidth_ = -1, clientHeight_ = -1;
+  ClientSize clientSize_;
 };

@@ -49,13 +49,6 @@ void TForm::Native::SetClientSize(int width, int height) {
   if (ClientSizeChanged(veirosa_page_client_width(), veirosa_page_client_height())) form_.Resized();
 }
 
-bool TForm::Native::ClientSizeChanged(int width, int height) {
-  if (width == clientWidth_ && height == clientHeight_) return false;
-  clientWidth_ = width;
-  clientHeight_ = height;
-  return true;
-}
-
 TForm::TForm() : native_(std::make_unique<Native>(*this)) {}
 
 TForm::~TForm() = default;

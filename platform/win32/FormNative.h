@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "platform/ClientSize.h"
 #include "platform/Form.h"
 
 class TForm::Native {
@@ -26,7 +27,7 @@ public:
   // Resizes the window at once so that its client area gets this size.
   void SetClientSize(int width, int height);
   // Takes the client size the window reports; true when it differs from the last one.
-  bool ClientSizeChanged(int width, int height);
+  bool ClientSizeChanged(int width, int height) { return clientSize_.Changed(width, height); }
   // True while SetClientSize is at work: it raises the resize event itself, once.
   bool Sizing() const { return sizing_; }
 
@@ -34,7 +35,7 @@ private:
   TForm& form_;
   HWND window_ = nullptr;
   std::vector<TMenuItem*> commands_;
-  int clientWidth_ = 0, clientHeight_ = 0;
+  ClientSize clientSize_;
   bool sizing_ = false;
 
   void SetOuterSize(int width, int height);

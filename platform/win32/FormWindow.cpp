@@ -41,8 +41,7 @@ TForm::Native::Native(TForm& form) : form_(form) {
   }
   RECT client{};
   GetClientRect(window_, &client);
-  clientWidth_ = client.right;
-  clientHeight_ = client.bottom;
+  clientSize_.Changed(client.right, client.bottom);
 }
 
 TForm::Native::~Native() {
@@ -92,13 +91,6 @@ void TForm::Native::SetClientSize(int width, int height) {
   sizing_ = false;
   // A minimised window keeps its size for when it is restored, which reports it.
   if (!IsIconic(window_) && ClientSizeChanged(client.right, client.bottom)) form_.Resized();
-}
-
-bool TForm::Native::ClientSizeChanged(int width, int height) {
-  if (width == clientWidth_ && height == clientHeight_) return false;
-  clientWidth_ = width;
-  clientHeight_ = height;
-  return true;
 }
 
 TForm::TForm() : native_(std::make_unique<Native>(*this)) {}

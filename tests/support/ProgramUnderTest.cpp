@@ -22,6 +22,15 @@ std::string VeirosaExecutable() { return VEIROSA_EXECUTABLE; }
 
 void SleepBriefly() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 
+std::chrono::milliseconds WithPatience(std::chrono::milliseconds timeout) {
+  static const int factor = [] {
+    const char* text = std::getenv("VEIROSA_TEST_PATIENCE");
+    const int value = text ? std::atoi(text) : 1;
+    return std::clamp(value, 1, 20);
+  }();
+  return timeout * factor;
+}
+
 namespace {
 
 std::string VariableName(const std::string& entry) { return entry.substr(0, entry.find('=')); }

@@ -77,9 +77,13 @@ bool WaitUntil(Condition&& condition, std::chrono::milliseconds timeout = std::c
 
 void SleepBriefly();
 
+// `timeout` times the patience factor in VEIROSA_TEST_PATIENCE (1 when unset): where the
+// processor is emulated in software, everything takes several times as long.
+std::chrono::milliseconds WithPatience(std::chrono::milliseconds timeout);
+
 template <class Condition>
 bool WaitUntil(Condition&& condition, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  const auto deadline = std::chrono::steady_clock::now() + WithPatience(timeout);
   for (;;) {
     if (condition()) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
