@@ -33,7 +33,9 @@ TEST_P(FloatingPointControlOfTheProgram, KeepsEveryExceptionMaskedWhileTheLogoTu
   EXPECT_EQ(control.x87ControlWord & kX87ExceptionMasks, kX87ExceptionMasks)
       << std::hex << "x87 control word " << control.x87ControlWord;
   EXPECT_EQ(control.mxcsr & kSseExceptionMasks, kSseExceptionMasks) << std::hex << "MXCSR " << control.mxcsr;
-  if (Kind().name == "win32") EXPECT_EQ(control.x87ControlWord, kWin32ControlWord) << std::hex;
+  if (Kind().name == "win32") {
+    EXPECT_EQ(control.x87ControlWord, kWin32ControlWord) << std::hex;
+  }
 
   Type("x");  // and it runs on after being looked at
   EXPECT_FALSE(program->WaitForExit(std::chrono::milliseconds(500)).has_value());

@@ -1,17 +1,23 @@
 #include "tests/support/WinePrefix.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
 #include <stdlib.h>
 
+#include "tests/support/ProgramUnderTest.h"
+
 namespace {
 
 std::string WineServer() { return Tool(VEIROSA_WINESERVER, "wine"); }
 
-// Wine or a program that waits for input must not hold the test up for ever.
-constexpr const char* kTimeLimit = "timeout -k 10 180 ";
+// Wine or a program that waits for input must not hold the test up for ever: each Wine
+// command's limit, as a prefix to it, three minutes (longer on an emulated processor).
+std::string TimeLimit() {
+  return "timeout -k 10 " + std::to_string(WithPatience(std::chrono::minutes(3)).count() / 1000) + " ";
+}
 
 }  // namespace
 
@@ -29,7 +35,7 @@ WinePrefix::WinePrefix(const std::string& display) {
     if (copy.status != 0) throw std::runtime_error("cannot copy the booted Wine prefix " + std::string(booted) + ":\n" + copy.output);
     return;
   }
-  const CommandResult boot = RunCommand(Environment(display) + kTimeLimit + Quoted(Wine64()) + " wineboot -i 2>&1");
+  const CommandResult boot = RunCommand(Environment(display) + TimeLimit() + Quoted(Wine64()) + " wineboot -i 2>&1");
   WaitForServer();
   if (boot.status != 0 || !FileExists(folder_ + "/system.reg"))
     throw std::runtime_error("wineboot could not make a prefix in " + folder_ + ":\n" + boot.output);
@@ -68,12 +74,12 @@ void WinePrefix::EndServer() const {
 }
 
 void WinePrefix::WaitForServer() const {
-  RunCommand(Environment() + kTimeLimit + Quoted(WineServer()) + " -w 2>/dev/null");
+  RunCommand(Environment() + TimeLimit() + Quoted(WineServer()) + " -w 2>/dev/null");
 }
 
 CommandResult WinePrefix::Run(const std::string& program, const std::string& arguments) const {
   CommandResult result =
-      RunCommand(Environment() + kTimeLimit + Quoted(Wine64()) + " " + Quoted(program) + " " + arguments + " 2>&1");
+      RunCommand(Environment() + TimeLimit() + Quoted(Wine64()) + " " + Quoted(program) + " " + arguments + " 2>&1");
   WaitForServer();
   return result;
 }

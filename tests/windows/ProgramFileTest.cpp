@@ -48,6 +48,8 @@ TEST_P(WindowsProgramFile, ImportsOnlySystemDlls) {
   for (const std::string& dll : dlls) EXPECT_TRUE(system.count(dll)) << dll << " is not part of Windows";
   for (const char* needed : {"kernel32.dll", "opengl32.dll"})
     EXPECT_NE(std::find(dlls.begin(), dlls.end(), needed), dlls.end()) << needed << " not imported";
+  // Loaded only when a paint error needs GLU's text (GluOnDemandTest).
+  EXPECT_EQ(std::find(dlls.begin(), dlls.end(), "glu32.dll"), dlls.end()) << "glu32.dll is imported";
 }
 
 VEIROSA_FOR_EACH_WINDOWS_BUILD(WindowsProgramFile);
