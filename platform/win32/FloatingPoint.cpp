@@ -4,9 +4,15 @@
 
 void MaskFloatingPointExceptions() {
 #if defined(_M_IX86) || defined(__i386__)
-  // The whole x87 control word, 133F hex: every exception masked, 64-bit precision,
-  // rounding to nearest, affine infinity.
+  // Every exception masked, 64-bit precision, rounding to nearest, affine infinity, for
+  // the x87 unit and (where the run time has it) SSE.
   _control87(_MCW_EM | _PC_64 | _RC_NEAR | _IC_AFFINE, _MCW_EM | _MCW_PC | _MCW_RC | _MCW_IC);
+  // The run time keeps the x87 word's reserved bit 6 as the processor started it (set):
+  // the whole word is loaded so that it is exactly 133F hex.
+#if defined(__GNUC__)
+  const unsigned short word = 0x133F;
+  __asm__ volatile("fldcw %0" : : "m"(word));
+#endif
 #else
   // Precision and infinity control are x87 matters the 64-bit run time does not let us set.
   _control87(_MCW_EM, _MCW_EM);
