@@ -35,11 +35,14 @@ bool FrameDamage::NextReport(Clock::time_point until) {
   }
 }
 
-std::optional<FrameDamage::Clock::time_point> FrameDamage::WaitForReports(int count, Clock::duration limit) {
+std::vector<FrameDamage::Clock::time_point> FrameDamage::WaitForReports(int count, Clock::duration limit) {
   const Clock::time_point until = Clock::now() + limit;
-  for (int i = 0; i < count; ++i)
-    if (!NextReport(until)) return std::nullopt;
-  return Clock::now();
+  std::vector<Clock::time_point> arrivals;
+  for (int i = 0; i < count; ++i) {
+    if (!NextReport(until)) return {};
+    arrivals.push_back(Clock::now());
+  }
+  return arrivals;
 }
 
 int FrameDamage::CountUntilQuiet(Clock::duration quiet, Clock::duration limit) {

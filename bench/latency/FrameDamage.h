@@ -6,7 +6,7 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
+#include <vector>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -21,9 +21,9 @@ public:
   FrameDamage(const FrameDamage&) = delete;
   FrameDamage& operator=(const FrameDamage&) = delete;
 
-  // Waits for `count` more reports; the moment the last arrived, or nothing when they
-  // did not all come within `limit`.
-  std::optional<Clock::time_point> WaitForReports(int count, Clock::duration limit);
+  // Waits for `count` more reports; the moment each arrived, or none when they did not all
+  // come within `limit`.
+  std::vector<Clock::time_point> WaitForReports(int count, Clock::duration limit);
   // Takes reports until none has come for `quiet` (or `limit` has passed) and says how
   // many came.
   int CountUntilQuiet(Clock::duration quiet, Clock::duration limit);

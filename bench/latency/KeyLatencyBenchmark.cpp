@@ -7,6 +7,9 @@
 //                  in turn; p99_ratio and median_ratio are the program's over the
 //                  minimal window's. The processor time each program's threads took a
 //                  press (schedstat) tells its own work from waiting for the machine.
+//                  Where a frame takes two drawings (the program's erase, then its
+//                  paint), the medians from the press to the first and from there to
+//                  the frame split the way in from the drawing.
 //
 // Each program runs in turn for a block of presses (--latency_blocks blocks each, taking
 // turns at going first, so that both see the machine as it is from minute to minute).
@@ -73,6 +76,10 @@ struct Options {
 
 struct Latencies {
   std::vector<double> milliseconds;
+  // Where a frame takes more than one drawing: from the press to the first (the erase,
+  // which shows when the program has taken the key), and from there to the frame.
+  std::vector<double> toFirstDrawing;
+  std::vector<double> firstDrawingToFrame;
   int reportsPerFrame = 0;
   double cpuSeconds = 0;  // the program's own, all threads, over the measured presses
 };
@@ -143,9 +150,14 @@ void MeasureSession(Display* display, const std::vector<std::string>& command, i
     XSync(display, False);
     const Clock::time_point pressed = Clock::now();
     Press(display, code, true);
-    const std::optional<Clock::time_point> shown = damage.WaitForReports(reports, kFrameLimit);
-    if (!shown) throw std::runtime_error("no frame within 5 s of a key press");
-    into.milliseconds.push_back(std::chrono::duration<double, std::milli>(*shown - pressed).count());
+    const std::vector<Clock::time_point> shown = damage.WaitForReports(reports, kFrameLimit);
+    if (shown.empty()) throw std::runtime_error("no frame within 5 s of a key press");
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    into.milliseconds.push_back(ms(shown.back() - pressed));
+    if (shown.size() > 1) {
+      into.toFirstDrawing.push_back(ms(shown.front() - pressed));
+      into.firstDrawingToFrame.push_back(ms(shown.back() - shown.front()));
+    }
     Press(display, code, false);
     damage.CountUntilQuiet(kBetweenPresses, kFrameLimit);
   }
@@ -160,6 +172,10 @@ void Report(benchmark::State& state, const char* who, const Latencies& latencies
   state.counters[prefix + "_p99_ms"] = Percentile(latencies.milliseconds, 0.99);
   state.counters[prefix + "_max_ms"] = Percentile(latencies.milliseconds, 1.0);
   state.counters[prefix + "_reports_per_frame"] = latencies.reportsPerFrame;
+  if (!latencies.toFirstDrawing.empty()) {
+    state.counters[prefix + "_to_first_drawing_median_ms"] = Median(latencies.toFirstDrawing);
+    state.counters[prefix + "_first_drawing_to_frame_median_ms"] = Median(latencies.firstDrawingToFrame);
+  }
   state.counters[prefix + "_cpu_ms_per_press"] =
       1e3 * latencies.cpuSeconds / static_cast<double>(latencies.milliseconds.size());
 }

@@ -28,12 +28,13 @@ WINDOWS_32BIT_TEST_PACKAGES=(wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-me
 # (scripts/wine32-vm): software emulation, a Debian 12 root written to an ext4 image.
 WINE32_VM_PACKAGES=(qemu-system-x86 mmdebstrap e2fsprogs)
 # The virtual machine's own system: Debian's kernel, the X server and tools the tests use,
-# Wine with its 32-bit parts and the i386 Mesa, and what the host's test binaries link.
+# Wine with its 32-bit parts and the i386 Mesa, what the host's test binaries link, and NSIS
+# (the installer test packs an older version).
 WINE32_GUEST_PACKAGES=(
   linux-image-amd64 mount kmod procps cmake
   xvfb xauth x11-utils xdotool libgl1-mesa-dri fonts-dejavu-core libxtst6 libpng16-16
   libfltk1.3 libfltk-gl1.3 libglu1-mesa
-  wine wine64 icoutils binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+  wine wine64 icoutils binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 nsis
   wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
   libxrender1:i386 libxrandr2:i386 libxi6:i386 libxcursor1:i386 libxinerama1:i386
   libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386
