@@ -1,5 +1,5 @@
 # Debian packages the project needs, and a check that installs them or says what is missing.
-# Sourced by scripts/run and scripts/test.
+# Sourced by the scripts, .ci/run and tests/wine32/machine.
 
 BUILD_PACKAGES=(
   build-essential cmake
@@ -55,6 +55,16 @@ WEB_TEST_PACKAGES=(chromium python3)
 BENCH_PACKAGES=(mesa-utils)
 # scripts/fresh-machine-check: makes a new Debian 12 and runs the two commands above in it.
 FRESH_CHECK_PACKAGES=(mmdebstrap git)
+
+# wine32_runs_here : true when this kernel runs 32-bit Wine (Debian's 32-bit loader).
+wine32_runs_here() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
+
+# wine32_needs_machine : true when the 32-bit checks run in their virtual machine
+# (scripts/wine32-vm): asked for with VEIROSA_WINE32_VM=1, or where this kernel runs no
+# 32-bit Wine, unless VEIROSA_WINE32_VM=0.
+wine32_needs_machine() {
+  [ "${VEIROSA_WINE32_VM:-}" = 1 ] || { [ "${VEIROSA_WINE32_VM:-}" != 0 ] && ! wine32_runs_here; }
+}
 
 # ensure_i386 : lets dpkg install i386 packages beside the machine's own (root only).
 ensure_i386() {
