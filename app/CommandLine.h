@@ -14,6 +14,7 @@ struct CommandLine {
 
 // Reads the arguments that follow the program's name, left to right: --help and --version
 // act at once, the first mistake ends the reading, and of several displays the last counts.
+// "--" ends the options; the program takes no operands, so any argument after it is a mistake.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage text, lines ending in a line feed; its first line is "Usage: veirosa [OPTION]...".

@@ -7,8 +7,9 @@ void MaskFloatingPointExceptions() {
   // Every exception masked, 64-bit precision, rounding to nearest, affine infinity, for
   // the x87 unit and (where the run time has it) SSE.
   _control87(_MCW_EM | _PC_64 | _RC_NEAR | _IC_AFFINE, _MCW_EM | _MCW_PC | _MCW_RC | _MCW_IC);
-  // The run time keeps the x87 word's reserved bit 6 as the processor started it (set):
-  // the whole word is loaded so that it is exactly 133F hex.
+  // The whole word is loaded too, so that it is 133F hex whatever the run time keeps of
+  // the bits it does not set. Real processors read the reserved bit 6 back as set
+  // (137F); emulators may keep it as loaded.
 #if defined(__GNUC__)
   const unsigned short word = 0x133F;
   __asm__ volatile("fldcw %0" : : "m"(word));

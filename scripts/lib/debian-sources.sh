@@ -1,9 +1,21 @@
-# The Debian 12 mirror this machine's apt uses, for the systems the scripts make with
+# The Debian mirror this machine's apt uses, for the systems the scripts make with
 # mmdebstrap (the fresh-machine check, the 32-bit Windows test machine). Sourced.
 
-# Prints "deb URI SUITE COMPONENTS" for every enabled bookworm entry of the one-line and the
-# deb822 source lists.
+# debian_codename RELEASE : the code name of Debian release 12 or 13; fails on any other.
+debian_codename() {
+  case "$1" in
+    12) echo bookworm ;;
+    13) echo trixie ;;
+    *) return 1 ;;
+  esac
+}
+
+# host_debian_sources CODENAME : prints "deb URI SUITE COMPONENTS" for every enabled entry of
+# this machine's one-line and deb822 source lists that is Debian 12 or 13 (the release, its
+# updates and its security suite), named for the release CODENAME instead: the same
+# mirrors serve both releases.
 host_debian_sources() {
+  local codename=$1
   local lists=() file
   for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
     [ -f "$file" ] && lists+=("$file")
@@ -39,5 +51,9 @@ host_debian_sources() {
       else if (key == "enabled") enabled = value
     }
     END { flush() }
-  ' "${lists[@]}" | awk '$3 ~ /^bookworm(-updates|-security)?$/ && !seen[$0]++'
+  ' "${lists[@]}" | awk -v codename="$codename" '
+    $3 ~ /^(bookworm|trixie)(-updates|-security)?$/ {
+      sub(/^(bookworm|trixie)/, codename, $3)
+      if (!seen[$0]++) print
+    }'
 }

@@ -1,5 +1,18 @@
 # Debian packages the project needs, and a check that installs them or says what is missing.
-# Sourced by the scripts, .ci/run and tests/wine32/machine.
+# Sourced by the scripts, .ci/run and tests/wine32/machine. The names hold for Debian 12 and
+# 13; where they differ, both are known here.
+
+# debian_release : this machine's Debian release number (12, 13, ...); a release without
+# one (testing, unstable) counts as the newest known.
+debian_release() {
+  local VERSION_ID=
+  [ -r /etc/os-release ] && . /etc/os-release
+  echo "${VERSION_ID:-13}"
+}
+
+# Debian 13 renamed the run-time packages of libraries whose interface holds a time_t, for
+# 64-bit time, with a "t64" suffix.
+if [ "$(debian_release)" -ge 13 ]; then t64=t64; else t64=; fi
 
 BUILD_PACKAGES=(
   build-essential cmake
@@ -25,20 +38,22 @@ WINDOWS_TEST_PACKAGES=(icoutils wine wine64 binutils-mingw-w64-i686 binutils-min
 # The 32-bit program under Wine: the i386 loader and Mesa (multiarch must allow i386 first).
 WINDOWS_32BIT_TEST_PACKAGES=(wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386)
 # Where the kernel refuses 32-bit programs, the 32-bit checks run in a small virtual machine
-# (scripts/wine32-vm): software emulation, a Debian 12 root written to an ext4 image.
+# (scripts/wine32-vm): software emulation, a root of this machine's Debian release written
+# to an ext4 image.
 WINE32_VM_PACKAGES=(qemu-system-x86 mmdebstrap e2fsprogs)
 # The virtual machine's own system: Debian's kernel, the X server and tools the tests use,
 # Wine with its 32-bit parts and the i386 Mesa, what the host's test binaries link, and NSIS
 # (the installer test packs an older version).
 WINE32_GUEST_PACKAGES=(
   linux-image-amd64 mount kmod procps cmake
-  xvfb xauth x11-utils xdotool libgl1-mesa-dri fonts-dejavu-core libxtst6 libpng16-16
-  libfltk1.3 libfltk-gl1.3 libglu1-mesa
+  xvfb xauth x11-utils xdotool libgl1-mesa-dri fonts-dejavu-core libxtst6 "libpng16-16$t64"
+  "libfltk1.3$t64" "libfltk-gl1.3$t64" libglu1-mesa
   wine wine64 icoutils binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 nsis
   wine32:i386 libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
   libxrender1:i386 libxrandr2:i386 libxi6:i386 libxcursor1:i386 libxinerama1:i386
   libxcomposite1:i386 libxfixes3:i386 libxxf86vm1:i386
 )
+unset t64
 # libgmock-dev: Debian's GoogleTest package configuration names GoogleMock's libraries too.
 # file: CPack reads the program's dependencies with it when it makes the Debian package.
 # libxdamage-dev: the latency benchmark sees each presented frame through X Damage.
@@ -53,7 +68,7 @@ TEST_PACKAGES=(
 WEB_TEST_PACKAGES=(chromium python3)
 # scripts/bench also names the OpenGL driver it measured (glxinfo).
 BENCH_PACKAGES=(mesa-utils)
-# scripts/fresh-machine-check: makes a new Debian 12 and runs the two commands above in it.
+# scripts/fresh-machine-check: makes a new Debian 12 or 13 and runs the two commands above in it.
 FRESH_CHECK_PACKAGES=(mmdebstrap git)
 
 # wine32_runs_here : true when this kernel runs 32-bit Wine (Debian's 32-bit loader).

@@ -75,6 +75,8 @@ const AnswerCase kAnswers[] = {
     {"LongDisplayWithoutName", {"--display"}, Answer::UsageAfterMistake, 2, "veirosa: option '--display' " + kNoName},
     {"DisplayThatCannotBeOpened", {"-display", kNoServer}, Answer::DisplayFailure, 1, kCannotOpen},
     {"LongDisplayThatCannotBeOpened", {"--display", kNoServer}, Answer::DisplayFailure, 1, kCannotOpen},
+    {"GnuDisplayThatCannotBeOpened", {"--display=" + kNoServer}, Answer::DisplayFailure, 1, kCannotOpen},
+    {"ArgumentAfterOptionsEnd", {"--", "--help"}, Answer::UsageAfterMistake, 2, "veirosa: unexpected argument '--help'"},
 };
 
 class CommandLineAnswer : public testing::TestWithParam<AnswerCase> {};
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineAnswer, testing::ValuesIn(kAnswer
 
 struct NamedDisplayCase {
   const char* name;
-  const char* option;
+  const char* option;          // followed by the name, or joined to it where it ends in "="
   bool environmentNamesOther;  // DISPLAY names the other server; otherwise it is unset
 };
 
@@ -133,8 +135,11 @@ bool HasWindowOf(const TestDisplayClient& client, const ProgramUnderTest& progra
 
 TEST_P(NamedDisplay, GetsTheWindowAndTheOtherNone) {
   const NamedDisplayCase& c = GetParam();
-  ProgramUnderTest program(c.environmentNamesOther ? other.Display() : "", VeirosaExecutable(),
-                           {c.option, named.Display()});
+  const std::string option = c.option;
+  const std::vector<std::string> arguments = option.back() == '='
+                                                 ? std::vector<std::string>{option + named.Display()}
+                                                 : std::vector<std::string>{option, named.Display()};
+  ProgramUnderTest program(c.environmentNamesOther ? other.Display() : "", VeirosaExecutable(), arguments);
   TestDisplayClient onNamed(named.Display());
   TestDisplayClient onOther(other.Display());
 
@@ -151,6 +156,7 @@ TEST_P(NamedDisplay, GetsTheWindowAndTheOtherNone) {
 INSTANTIATE_TEST_SUITE_P(Options, NamedDisplay,
                          testing::Values(NamedDisplayCase{"ShortOverEnvironment", "-display", true},
                                          NamedDisplayCase{"LongOverEnvironment", "--display", true},
+                                         NamedDisplayCase{"GnuFormOverEnvironment", "--display=", true},
                                          NamedDisplayCase{"ShortWithoutEnvironment", "-display", false}),
                          [](const testing::TestParamInfo<NamedDisplayCase>& row) {
                            return std::string(row.param.name);

@@ -2,7 +2,8 @@
 // it has drawn a few turned frames: every exception stays masked, so a division by zero
 // or an invalid operation in its arithmetic or in OpenGL's gives an infinity or a
 // not-a-number, never an exception. The 32-bit Windows program holds the whole x87
-// control word 133F hex (also 64-bit precision, rounding to nearest, affine infinity).
+// control word 133F hex (also 64-bit precision, rounding to nearest, affine infinity),
+// with the reserved bit 6 as the processor keeps it.
 #include <gtest/gtest.h>
 
 #include <variant>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::uint16_t kX87ExceptionMasks = 0x3F;
 constexpr std::uint32_t kSseExceptionMasks = 0x1F80;
-constexpr std::uint16_t kWin32ControlWord = 0x133F;
 
 using FloatingPointControlOfTheProgram = ProgramKindSession;
 
@@ -34,7 +34,8 @@ TEST_P(FloatingPointControlOfTheProgram, KeepsEveryExceptionMaskedWhileTheLogoTu
       << std::hex << "x87 control word " << control.x87ControlWord;
   EXPECT_EQ(control.mxcsr & kSseExceptionMasks, kSseExceptionMasks) << std::hex << "MXCSR " << control.mxcsr;
   if (Kind().name == "win32") {
-    EXPECT_EQ(control.x87ControlWord, kWin32ControlWord) << std::hex;
+    EXPECT_TRUE(IsWin32ProgramControlWord(control.x87ControlWord))
+        << std::hex << "x87 control word " << control.x87ControlWord << ", not 133F (or 137F on hardware)";
   }
 
   Type("x");  // and it runs on after being looked at

@@ -32,11 +32,19 @@ TEST(DebianPackage, DependsOnEveryRuntimeLibraryTheProgramLoads) {
   const auto fields = ControlFields(PackagePath());
   ASSERT_TRUE(fields.count("Depends")) << "no package at " << PackagePath();
   const std::vector<std::string> names = DependedOnNames(fields.at("Depends"));
-  // FLTK, the GL dispatch libraries (libOpenGL and libGLX), GLU, Xlib and the C and C++ run time.
-  for (const char* package : {"libfltk1.3", "libopengl0", "libglx0", "libglu1-mesa", "libx11-6", "libc6",
-                              "libstdc++6", "libgcc-s1"})
-    EXPECT_NE(std::find(names.begin(), names.end(), package), names.end())
-        << package << " missing from Depends: " << fields.at("Depends");
+  // FLTK, the GL dispatch libraries (libOpenGL and libGLX), GLU, Xlib and the C and C++ run
+  // time, each under any of the names Debian has given its package (Debian 13 renamed
+  // libraries for 64-bit time with a "t64" suffix).
+  const std::vector<std::vector<std::string>> libraries = {
+      {"libfltk1.3", "libfltk1.3t64"}, {"libopengl0"}, {"libglx0"},   {"libglu1-mesa"},
+      {"libx11-6"},                    {"libc6"},      {"libstdc++6"}, {"libgcc-s1"},
+  };
+  for (const auto& packageNames : libraries) {
+    const bool depended = std::any_of(packageNames.begin(), packageNames.end(), [&](const std::string& name) {
+      return std::find(names.begin(), names.end(), name) != names.end();
+    });
+    EXPECT_TRUE(depended) << packageNames.front() << " missing from Depends: " << fields.at("Depends");
+  }
 }
 
 TEST(DebianPackage, InstallsTheProgramItsDesktopFilesIconsAndDocumentsAndNothingElse) {

@@ -2,6 +2,7 @@
 // strictest reading and in agreement with the desktop entry it launches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <regex>
@@ -21,6 +22,12 @@ std::string Captured(const std::string& text, const std::string& pattern) {
   return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : std::string();
 }
 
+// The major version appstreamcli reports ("AppStream version: 1.0.5"); 0 when unknown.
+int AppstreamcliMajorVersion() {
+  const std::string version = Captured(RunCommand("appstreamcli --version 2>&1").output, "version: ([0-9]+)\\.");
+  return version.empty() ? 0 : std::stoi(version);
+}
+
 // appstreamcli on the metadata file alone, and on the whole installed tree, where it also
 // looks up the desktop entry the metadata launches.
 struct Validation {
@@ -37,7 +44,17 @@ TEST_P(AppStreamValidation, FindsNothingEvenWhenPedantic) {
                                        " --pedantic --no-net " + Quoted(UnpackedPackage().File(GetParam().installedPath)) +
                                        " 2>&1");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(FindingLines(run.output), std::vector<std::string>()) << run.output;
+  std::vector<std::string> findings = FindingLines(run.output);
+  // The metadata names its developer the AppStream 1.0 way; a validator older than 1.0
+  // (Debian 12's) does not know that element yet, and says only that.
+  if (AppstreamcliMajorVersion() < 1) {
+    findings.erase(std::remove_if(findings.begin(), findings.end(),
+                                  [](const std::string& line) {
+                                    return std::regex_search(line, std::regex("^ *I: .*: unknown-tag developer$"));
+                                  }),
+                   findings.end());
+  }
+  EXPECT_EQ(findings, std::vector<std::string>()) << run.output;
 }
 INSTANTIATE_TEST_SUITE_P(
     Appstreamcli, AppStreamValidation,
@@ -55,6 +72,7 @@ TEST(SoftwareCentreFiles, MetadataNamesTheDesktopEntryItLaunchesAndRepeatsItsTex
   EXPECT_EQ(Captured(metainfo, "<name>([^<]*)</name>"), Captured(entry, "\nName=([^\n]*)"));
   EXPECT_EQ(Captured(metainfo, "<summary>([^<]*)</summary>"), Captured(entry, "\nComment=([^\n]*)"));
   EXPECT_EQ(Captured(metainfo, "<binary>([^<]*)</binary>"), "veirosa");
+  EXPECT_EQ(Captured(metainfo, "<developer id=\"([^\"]*)\">\\s*<name>[^<]+</name>\\s*</developer>"), "io.github.veirosa");
   EXPECT_EQ(Captured(metainfo, "<release version=\"([^\"]*)\""), "1.2.0.0");
   EXPECT_TRUE(std::regex_search(metainfo, std::regex("<release [^>]*date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"")))
       << "the release has no date";
