@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
     queue: [],
     wake: null,
     attached: false,
+    keptAlive: false,
     shown: false,
     openMenu: -1,
     tops: [],   // per menu of the bar: {item, menu, entries: [{element, command, mnemonic}], mnemonic}
@@ -338,8 +339,16 @@ mergeInto(LibraryManager.library, {
     ok.focus();
   },
 
-  veirosa_page_wait_event__deps: ['$VeirosaPage'],
+  veirosa_page_wait_event__deps: ['$VeirosaPage', '$runtimeKeepalivePush'],
   veirosa_page_wait_event: function(numbers) {
+    // Each wait returns from main() to the browser (Asyncify unwinds it). Unless something
+    // keeps the runtime alive, it takes that return for the program's end and ignores every
+    // later wake-up: emscripten 3.1.6 kept it alive in any build that never exits, newer ones
+    // (with -sINCOMING_MODULE_JS_API=[]) do not. The program lives on until main() really ends.
+    if (!VeirosaPage.keptAlive) {
+      VeirosaPage.keptAlive = true;
+      runtimeKeepalivePush();
+    }
     return Asyncify.handleSleep(function(wakeUp) {
       var take = function() {
         var event = VeirosaPage.queue.shift();
