@@ -170,6 +170,27 @@ Section Uninstall
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\LEIA-ME.txt"
-  Delete "$INSTDIR\${UNINSTALLER}"
+  Call un.DeleteUninstaller
   RMDir "$INSTDIR"
 SectionEnd
+
+; NSIS runs a copy of the uninstaller from the temporary folder, so that it can delete the
+; uninstaller; but the uninstaller that started the copy may not have ended yet (a silent
+; uninstall gets here at once), and a running program's file cannot be deleted. So try
+; again for a while: it ends within moments. Run in place (_?=), it cannot delete itself.
+Function un.DeleteUninstaller
+  ${If} $EXEPATH == "$INSTDIR\${UNINSTALLER}"
+    Return
+  ${EndIf}
+  StrCpy $0 0
+  ${Do}
+    ClearErrors
+    Delete "$INSTDIR\${UNINSTALLER}"
+    ${IfNot} ${Errors}
+    ${OrIf} $0 >= 100
+      ${Break}
+    ${EndIf}
+    Sleep 100
+    IntOp $0 $0 + 1
+  ${Loop}
+FunctionEnd

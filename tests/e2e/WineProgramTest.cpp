@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <X11/Xutil.h>
+
 #include "controls/MessageTexts.h"
 #include "tests/e2e/ProgramSession.h"
 #include "tests/e2e/WineTextLog.h"
@@ -192,11 +194,23 @@ WindowGeometry LastOuterSize(const std::string& trace) {
   return size;
 }
 
+// A user resizes a window through the window manager, which has taken the window into its
+// care (ICCCM: WM_STATE NormalState) before it configures it. Wine (from 10 on) leaves a
+// configuration alone while it waits for a window manager to take a window it has shown;
+// the test display has none, so the test does both steps itself.
+void ResizeAsAWindowManagerDoes(Display* display, Window window, int width, int height) {
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  const long normal[2] = {NormalState, None};
+  XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(normal), 2);
+  XSync(display, False);
+  XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display, False);
+}
+
 TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuterSize) {
   constexpr int kWidth = 500, kHeight = 400;  // the Windows client area after the resize
   const int menuBar = client->Geometry(mainWindow).height - client->Geometry(surface).height;
-  XResizeWindow(client->Native(), mainWindow, kWidth, static_cast<unsigned>(kHeight + menuBar));
-  XSync(client->Native(), False);
+  ResizeAsAWindowManagerDoes(client->Native(), mainWindow, kWidth, kHeight + menuBar);
   ASSERT_TRUE(WaitUntil([&] {
     const WindowGeometry g = client->Geometry(surface);
     return g.width == kWidth && g.height == kHeight;

@@ -27,19 +27,40 @@ DrivenWizard::DrivenWizard(const WinePrefix& prefix, const std::string& display,
 
 DrivenWizard::~DrivenWizard() { prefix_.EndServer(); }
 
-bool DrivenWizard::WaitForText(const std::string& text) {
+bool DrivenWizard::WaitForPaintedText(const std::function<bool(const std::string&)>& matches,
+                                      const std::string& described) {
   const bool drawn = WaitUntil(
       [&] {
         const std::vector<std::string> texts = Texts();
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
+        return std::any_of(texts.begin(), texts.end(), matches);
       },
       kPageTimeout);
   if (!drawn) {
     std::string shown;
     for (const std::string& each : Texts()) shown += "\n  " + each;
-    ADD_FAILURE() << "\"" << text << "\" was not drawn; drawn were:" << shown;
+    ADD_FAILURE() << described << " was not drawn; drawn were:" << shown;
   }
   return drawn;
+}
+
+bool DrivenWizard::WaitForText(const std::string& text) {
+  return WaitForPaintedText([&](const std::string& each) { return each == text; }, "\"" + text + "\"");
+}
+
+bool DrivenWizard::WaitForTextStartingWith(const std::string& start) {
+  return WaitForPaintedText(
+      [&](const std::string& each) { return each.size() > start.size() && each.rfind(start, 0) == 0; },
+      "a text starting with \"" + start + "\"");
+}
+
+bool DrivenWizard::WaitForMessageBox() {
+  // The wizard's own window follows the caption with its page's name (or a space).
+  const bool shown = client_
+                         .WaitForWindow([&](Window window) { return client_.IsShown(window) && client_.WindowName(window) == caption_; },
+                                        kPageTimeout)
+                         .has_value();
+  if (!shown) ADD_FAILURE() << "no message box \"" << caption_ << "\" shows";
+  return shown;
 }
 
 void DrivenWizard::Press(KeySym key, std::initializer_list<KeySym> modifiers) {

@@ -2,6 +2,7 @@
 // as a user would, its pages read from Wine's text traces.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ class DrivenWizard {
   // Waits until a text equal to `text` has been drawn; false, with the texts drawn so far as
   // a test failure, when it is not within the time a first start in a prefix may take.
   bool WaitForText(const std::string& text);
+  // The same for a text that starts with `start` and goes on: a sentence of ours that NSIS
+  // ends with its own words (e.g. $_CLICK, worded differently by each NSIS release).
+  bool WaitForTextStartingWith(const std::string& start);
+  // Waits until a message box shows over the wizard: a window whose caption is the
+  // wizard's own, with no page name after it. False, as a test failure, when none does.
+  bool WaitForMessageBox();
   // Focuses the wizard's topmost window (a message box over the wizard) and presses a key
   // there, with modifiers.
   void Press(KeySym key, std::initializer_list<KeySym> modifiers = {});
@@ -41,6 +48,7 @@ class DrivenWizard {
  private:
   // The topmost shown window with the caption, waited for.
   std::optional<Window> TopWindow() const;
+  bool WaitForPaintedText(const std::function<bool(const std::string&)>& matches, const std::string& described);
 
   const WinePrefix& prefix_;
   std::string caption_;

@@ -152,16 +152,16 @@ TEST_P(WindowsInstaller, GuidesAUserInPortugueseAndKeepsTheInstallationWhole) {
   const Installation installed = InstallationOf(Build());
   const std::string name = installed.displayName;
   const std::string welcome = "Bem-vindo à instalação do " + name + " " VEIROSA_VERSION;
-  const std::string licenceTitle = "Acordo de Licença";
+  // Our sentence under the licence; NSIS ends it with its own "click Next" in its words.
+  const std::string licenceSentence = "O " + name + " é distribuído sob a licença MIT acima. ";
   const std::string caption = "Instalação do " + name + " " VEIROSA_VERSION;
-  const std::string aborting = "Você tem certeza que quer sair da Instalação do " + name + "?";
 
   {
     SCOPED_TRACE("the licence read, then cancelled");
     DrivenWizard wizard(prefix, screen.Display(), Build().Installer(), caption);
     ASSERT_TRUE(wizard.WaitForText(welcome));
     wizard.Press(XK_Return);
-    ASSERT_TRUE(wizard.WaitForText("O " + name + " é distribuído sob a licença MIT acima. Clique em Próximo para continuar."));
+    ASSERT_TRUE(wizard.WaitForTextStartingWith(licenceSentence));
     const std::vector<unsigned char> licenceFile = ReadFileBytes(VEIROSA_SOURCE_DIR "/LICENSE");
     std::istringstream licence(std::string(licenceFile.begin(), licenceFile.end()));
     const std::vector<std::string> paragraphs = wizard.Paragraphs();
@@ -171,7 +171,7 @@ TEST_P(WindowsInstaller, GuidesAUserInPortugueseAndKeepsTheInstallationWhole) {
           << "the licence page lacks \"" << line << "\"";
     }
     wizard.Press(XK_Escape);
-    ASSERT_TRUE(wizard.WaitForText(aborting));
+    ASSERT_TRUE(wizard.WaitForMessageBox());  // NSIS's question whether to leave
     wizard.Press(XK_Return);  // yes, leave
     ExpectCancelled(wizard);
     ExpectPortuguese(wizard.Texts());
@@ -182,7 +182,7 @@ TEST_P(WindowsInstaller, GuidesAUserInPortugueseAndKeepsTheInstallationWhole) {
     DrivenWizard wizard(prefix, screen.Display(), Build().Installer(), caption);
     ASSERT_TRUE(wizard.WaitForText(welcome));
     wizard.Press(XK_Return);
-    ASSERT_TRUE(wizard.WaitForText(licenceTitle));
+    ASSERT_TRUE(wizard.WaitForTextStartingWith(licenceSentence));
     wizard.Press(XK_Return);
     ASSERT_TRUE(wizard.WaitForText("Escolha o Local da Instalação"));
     wizard.Press(XK_Return);
@@ -215,7 +215,7 @@ TEST_P(WindowsInstaller, GuidesAUserInPortugueseAndKeepsTheInstallationWhole) {
     wizard.Press(XK_space);
     ASSERT_TRUE(wizard.WaitForText(welcome));
     wizard.Press(XK_Escape);
-    ASSERT_TRUE(wizard.WaitForText(aborting));
+    ASSERT_TRUE(wizard.WaitForMessageBox());
     wizard.Press(XK_Return);
     ExpectCancelled(wizard);
   }
