@@ -11,6 +11,10 @@ CommandLine Failure(std::string message) {
   return result;
 }
 
+CommandLine Unexpected(const std::string& argument) { return Failure("unexpected argument '" + argument + "'"); }
+
+CommandLine NameMissing(const std::string& option) { return Failure("option '" + option + "' needs a display name"); }
+
 CommandLine Only(CommandLine::Action action) {
   CommandLine result;
   result.action = action;
@@ -26,7 +30,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     // The program takes no operands, so after "--" every argument is a mistake.
-    if (optionsEnded) return Failure("unexpected argument '" + argument + "'");
+    if (optionsEnded) return Unexpected(argument);
     if (argument == "--") {
       optionsEnded = true;
     } else if (argument == "-h" || argument == "--help") {
@@ -35,17 +39,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       return Only(CommandLine::Action::Version);
     } else if (argument == "-display" || argument == "--display") {
       // The X convention: the name is the next argument, whatever it looks like.
-      if (i + 1 == arguments.size() || arguments[i + 1].empty())
-        return Failure("option '" + argument + "' needs a display name");
+      if (i + 1 == arguments.size() || arguments[i + 1].empty()) return NameMissing(argument);
       result.display = arguments[++i];
     } else if (argument.compare(0, kLongDisplayWithName.size(), kLongDisplayWithName) == 0) {
       // The GNU form of the long option, --display=NAME.
-      if (argument.size() == kLongDisplayWithName.size()) return Failure("option '--display' needs a display name");
+      if (argument.size() == kLongDisplayWithName.size()) return NameMissing("--display");
       result.display = argument.substr(kLongDisplayWithName.size());
     } else if (argument.size() > 1 && argument[0] == '-') {
       return Failure("unknown option '" + argument + "'");
     } else {
-      return Failure("unexpected argument '" + argument + "'");
+      return Unexpected(argument);
     }
   }
   return result;

@@ -48,10 +48,9 @@ TEST_P(AppStreamValidation, FindsNothingEvenWhenPedantic) {
   // The metadata names its developer the AppStream 1.0 way; a validator older than 1.0
   // (Debian 12's) does not know that element yet, and says only that.
   if (AppstreamcliMajorVersion() < 1) {
+    const std::regex unknownDeveloper("^ *I: .*: unknown-tag developer$");
     findings.erase(std::remove_if(findings.begin(), findings.end(),
-                                  [](const std::string& line) {
-                                    return std::regex_search(line, std::regex("^ *I: .*: unknown-tag developer$"));
-                                  }),
+                                  [&](const std::string& line) { return std::regex_search(line, unknownDeveloper); }),
                    findings.end());
   }
   EXPECT_EQ(findings, std::vector<std::string>()) << run.output;
