@@ -37,7 +37,8 @@ bool Passes(float depth) {
 // barycentric interpolation in window coordinates.
 void Rasterize(const float* v) {
   // The pixel the Mesa side reads: column and row kCaseSize / 2, sampled at its centre.
-  const float cx = static_cast<float>(kCaseSize / 2) + 0.5f, cy = cx;
+  const int centrePixel = kCaseSize / 2;
+  const float cx = static_cast<float>(centrePixel) + 0.5f, cy = cx;
   float x[3], y[3], z[3];
   for (int i = 0; i < 3; ++i) {
     const float* p = v + i * 8;

@@ -54,7 +54,7 @@ class TemporaryFolder {
 
 // The build's files packed as another version, as an older release's installer was.
 std::string InstallerOfVersion(const WindowsBuild& build, const std::string& version, const std::string& folder) {
-  const std::string installer = folder + "/veirosa-" + version + "-" + build.name + ".exe";
+  std::string installer = folder + "/veirosa-" + version + "-" + build.name + ".exe";
   const CommandResult made = RunCommand(
       Quoted(Tool(VEIROSA_MAKENSIS, "nsis")) + " -V2 -INPUTCHARSET UTF8 -DARCH=" + build.name + " -DVERSION=" + version +
       " -DFILES=" + Quoted(build.Folder() + "/installer/files") +
