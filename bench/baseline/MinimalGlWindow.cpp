@@ -1,9 +1,12 @@
 // The smallest FLTK OpenGL program: one 600 x 480 double-buffered window with a depth
-// buffer that clears itself to mid grey and swaps. The start-up and memory benchmarks
+// buffer that is erased to white, as the program's must be, then clears itself to mid
+// grey and swaps. The start-up and memory benchmarks
 // measure the main program against it.
 #include <FL/Fl.H>
 #include <FL/Fl_Gl_Window.H>
 #include <FL/gl.h>
+
+#include "bench/baseline/EraseToWhite.h"
 
 namespace {
 
@@ -13,6 +16,7 @@ public:
 
   // FLTK swaps the buffers after draw().
   void draw() override {
+    EraseToWhite(*this);
     glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }

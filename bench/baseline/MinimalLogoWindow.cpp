@@ -1,13 +1,16 @@
 // The minimal FLTK OpenGL window again, this time drawing the program's picture: the
 // same scene set-up, the same lit logo from the same model, at the same size as the
-// program draws it until its first resize, in a 600 x 480 window with no menu. Measured against the program, it shows how much of the program's start-up and
-// memory the picture itself costs (the renderer preparing lit polygons) and how much is
-// the program's own. X, Y and Z turn it and Esc turns it back as in the program, each
-// press redrawn the plain FLTK way, for the key-to-frame latency benchmark.
+// program draws it until its first resize, in a 600 x 480 window with no menu, erased
+// to white before each frame as the program's client area is. Measured against the
+// program, it shows how much of the program's start-up and memory the picture itself
+// costs (the renderer preparing lit polygons) and how much is the program's own. X, Y
+// and Z turn it and Esc turns it back as in the program, each press redrawn the plain
+// FLTK way, for the key-to-frame latency benchmark.
 #include <FL/Fl.H>
 #include <FL/Fl_Gl_Window.H>
 #include <FL/gl.h>
 
+#include "bench/baseline/EraseToWhite.h"
 #include "bench/baseline/MinimalLogoFrame.h"
 #include "scene/SceneSetup.h"
 
@@ -23,6 +26,7 @@ public:
       glViewport(0, 0, w(), h());
       SetupScene();  // the volume the program draws under until its first resize
     }
+    EraseToWhite(*this);
     DrawMinimalLogoFrame();
   }
 

@@ -2,7 +2,8 @@
 // program's framebuffer (RGBA, double-buffered, 24-bit colour, 32-bit depth), its scene
 // set-up and its lit logo from the same model, and nothing else: no menu, no icon, no
 // version block. X, Y and Z turn the logo and Esc turns it back, each WM_CHAR redrawn
-// the plain Win32 way (the client area invalidated, the frame drawn on WM_PAINT). Run
+// the plain Win32 way: the client area invalidated, erased to white by the class's brush
+// as the program's is, and the frame drawn on WM_PAINT. Run
 // under Wine, it is the yardstick for the Windows program's key-to-frame latency,
 // start-up and memory.
 #include <windows.h>
@@ -50,10 +51,8 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
       EndPaint(window, &paint);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return 1;  // every frame covers the whole client area
     case WM_CHAR:
-      if (wParam <= 0xFF && TurnMinimalLogo(static_cast<int>(wParam))) InvalidateRect(window, nullptr, FALSE);
+      if (wParam <= 0xFF && TurnMinimalLogo(static_cast<int>(wParam))) InvalidateRect(window, nullptr, TRUE);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -71,6 +70,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   windowClass.lpfnWndProc = WindowProcedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));  // erased as the program's
   windowClass.lpszClassName = L"MinimalLogoWindow";
   if (!RegisterClassW(&windowClass)) return 1;
 
