@@ -6,6 +6,8 @@
 #include "scene/SceneSetup.h"
 
 TForm1* Form1 = nullptr;
+TViewAngles ViewAngles = {0, 0, 0};
+TViewAngles InitialViewAngles = {0, 0, 0};
 
 TForm1::TForm1() { LoadLogoDescription(*this); }
 
@@ -24,6 +26,8 @@ void TForm1::FormCreate(TObject*) {
   if (!MakeRenderContextCurrent(DeviceContext, RenderContext)) FailContextStep("wglMakeCurrent failed");
   GLReady = true;
 
+  InitialViewAngles = {0, 0, 0};
+  ViewAngles = InitialViewAngles;
   SetupScene();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "controls/ViewAngles.h"
 #include "platform/Form.h"
 #include "platform/Menu.h"
 #include "platform/RenderingContext.h"
@@ -15,9 +16,9 @@ public:
   // Components, created from the window's description.
   TMainMenu* MainMenu1 = nullptr;
   TMenuItem* Arquivo1 = nullptr;
-  TMenuItem* Sobre1 = nullptr;
+  TMenuItem* Sobre1 = nullptr;  // the Ajuda menu
   TMenuItem* Manualdousurio1 = nullptr;
-  TMenuItem* Sobre2 = nullptr;
+  TMenuItem* Sobre2 = nullptr;  // Ajuda > Compoenentes do Grupo, the group's members
   TMenuItem* PosioInicial1 = nullptr;
   TMenuItem* N1 = nullptr;
   TMenuItem* Sair1 = nullptr;
@@ -44,3 +45,8 @@ private:
 };
 
 extern TForm1* Form1;
+
+// How far the logo is turned now, and the view Esc goes back to; both set when the window
+// is created.
+extern TViewAngles ViewAngles;
+extern TViewAngles InitialViewAngles;

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/Logo.h"
+#include "app/StartUp.h"
 #include "platform/Application.h"
-#include "platform/Display.h"
 #include "platform/ExecutablePath.h"
-#include "platform/FloatingPoint.h"
 #include "resources/VersionInfo.h"
 
 int main(int argc, char** argv) {
@@ -32,16 +30,11 @@ int main(int argc, char** argv) {
   }
 
   TApplication application(ExecutablePath(argv[0]));
-  MaskFloatingPointExceptions();
-
   std::string problem;
-  if (!OpenPlatformDisplay(problem, options.display.empty() ? nullptr : options.display.c_str())) {
+  if (!StartProgram(application, options.display.empty() ? nullptr : options.display.c_str(), problem)) {
     std::fprintf(stderr, "veirosa: %s.\n", problem.c_str());
     return 1;
   }
-
-  application.Initialize();
-  application.CreateForm(Form1);
   application.Run();
   return 0;
 }

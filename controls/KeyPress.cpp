@@ -1,26 +1,28 @@
-#include "app/Logo.h"
-#include "controls/ViewAngles.h"
+#include "controls/KeyPress.h"
 
 namespace {
 // Only a to z change; every other byte stays as it is, whatever the locale.
 char AsciiUpper(char key) { return key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key; }
 }  // namespace
 
-void TForm1::FormKeyPress(TObject*, char& Key) {
-  if (AsciiUpper(Key) == 'X') {
-    ViewAngles.X = ViewAngles.X + kViewAngleStep;
-    Form1->Repaint();
+ViewKey ViewKeyFor(char key) {
+  switch (AsciiUpper(key)) {
+    case 'X': return ViewKey::TurnX;
+    case 'Y': return ViewKey::TurnY;
+    case 'Z': return ViewKey::TurnZ;
+    case 27: return ViewKey::Reset;
+    default: return ViewKey::None;
   }
-  if (AsciiUpper(Key) == 'Y') {
-    ViewAngles.Y = ViewAngles.Y + kViewAngleStep;
-    Form1->Repaint();
+}
+
+TViewAngles AnglesAfterKey(ViewKey key, const TViewAngles& angles, const TViewAngles& initial) {
+  TViewAngles after = angles;
+  switch (key) {
+    case ViewKey::TurnX: after.X = angles.X + kViewAngleStep; break;
+    case ViewKey::TurnY: after.Y = angles.Y + kViewAngleStep; break;
+    case ViewKey::TurnZ: after.Z = angles.Z + kViewAngleStep; break;
+    case ViewKey::Reset: after = initial; break;
+    case ViewKey::None: break;
   }
-  if (AsciiUpper(Key) == 'Z') {
-    ViewAngles.Z = ViewAngles.Z + kViewAngleStep;
-    Form1->Repaint();
-  }
-  if (Key == 27) {
-    ViewAngles = InitialViewAngles;
-    Form1->Repaint();
-  }
+  return after;
 }

@@ -7,8 +7,5 @@ struct TViewAngles {
   double Z;
 };
 
-extern TViewAngles ViewAngles;
-extern TViewAngles InitialViewAngles;
-
 // One key press turns the logo by this much.
 constexpr double kViewAngleStep = 5;

@@ -1,12 +1,5 @@
 #include "scene/Lighting.h"
 
-double SpotExponent = 0;
-double SpotCutoff = 0;
-double ConstantAttenuation = 0;
-double LinearAttenuation = 0;
-double QuadraticAttenuation = 0;
-double Shininess = 0;
-
 const GLfloat LightPosition[4] = {0.0f, 0.0f, -10.0f, 0.0f};
 const GLfloat LightAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
 const GLfloat LightDiffuse[4] = {0.2f, 0.2f, 0.2f, 1.0f};

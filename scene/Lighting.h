@@ -3,12 +3,12 @@
 
 #include <GL/gl.h>
 
-extern double SpotExponent;
-extern double SpotCutoff;
-extern double ConstantAttenuation;
-extern double LinearAttenuation;
-extern double QuadraticAttenuation;
-extern double Shininess;
+constexpr double SpotExponent = 0;
+constexpr double SpotCutoff = 180;
+constexpr double ConstantAttenuation = 1;
+constexpr double LinearAttenuation = 0;
+constexpr double QuadraticAttenuation = 10;
+constexpr double Shininess = 5;
 
 extern const GLfloat LightPosition[4];
 extern const GLfloat LightAmbient[4];

@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include "controls/ViewAngles.h"
 #include "scene/Lighting.h"
 
 namespace {
@@ -10,19 +9,9 @@ GLfloat Single(double value) { return static_cast<GLfloat>(value); }
 }  // namespace
 
 void SetupScene() {
-  InitialViewAngles = {0, 0, 0};
-  ViewAngles = InitialViewAngles;
-
   // Onto the model-view matrix: the light position below is given through it, which puts
   // the light on the viewer's side for the life of the context.
   glOrtho(-100, 100, -100, 100, -150, 150);
-
-  SpotExponent = 0;
-  SpotCutoff = 180;
-  ConstantAttenuation = 1;
-  LinearAttenuation = 0;
-  QuadraticAttenuation = 10;
-  Shininess = 5;
 
   glEnable(GL_LIGHTING);
   glEnable(GL_LIGHT0);

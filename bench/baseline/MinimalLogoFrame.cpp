@@ -5,6 +5,12 @@
 #include "controls/ViewAngles.h"
 #include "model/LogoModel.h"
 
+namespace {
+// The minimal window's own view, as the program keeps its.
+TViewAngles ViewAngles = {0, 0, 0};
+const TViewAngles InitialViewAngles = {0, 0, 0};
+}  // namespace
+
 void DrawMinimalLogoFrame() {
   glClearColor(1, 1, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -41,7 +41,6 @@
 #include "bench/support/BenchDisplay.h"
 #include "bench/support/MainForm.h"
 #include "bench/support/Median.h"
-#include "controls/ViewAngles.h"
 #include "model/LogoModel.h"
 #include "platform/Application.h"
 #include "platform/fltk/FormNative.h"

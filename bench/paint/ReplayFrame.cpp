@@ -2,8 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "app/Logo.h"
 #include "bench/paint/LogoVertices.h"
-#include "controls/ViewAngles.h"
 
 namespace {
 

@@ -1,15 +1,11 @@
 #include "bench/support/MainForm.h"
 
 #include "app/Logo.h"
-#include "platform/Display.h"
-#include "platform/FloatingPoint.h"
+#include "app/StartUp.h"
 
 std::string CreateMainFormWithContext(TApplication& application) {
-  MaskFloatingPointExceptions();
   std::string problem;
-  if (!OpenPlatformDisplay(problem)) return problem;
-  application.Initialize();
-  application.CreateForm(Form1);
+  if (!StartProgram(application, nullptr, problem)) return problem;
   if (!Form1 || !Form1->GLReady) return "the main window has no OpenGL context";
   return "";
 }

@@ -6,6 +6,6 @@
 
 #include "platform/Application.h"
 
-// What app/main.cpp does once the application object exists: floating point, the display,
-// then Form1. "" when Form1 exists with its OpenGL context, else what failed.
+// The program's start-up (StartProgram) on the default display. "" when Form1 exists with
+// its OpenGL context, else what failed.
 std::string CreateMainFormWithContext(TApplication& application);

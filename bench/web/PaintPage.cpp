@@ -17,7 +17,6 @@
 #include "app/Logo.h"
 #include "bench/paint/ReplayFrame.h"
 #include "bench/support/MainForm.h"
-#include "controls/ViewAngles.h"
 #include "platform/Application.h"
 #include "platform/ExecutablePath.h"
 

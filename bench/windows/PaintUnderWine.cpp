@@ -27,7 +27,6 @@
 #include "bench/paint/ReplayFrame.h"
 #include "bench/support/MainForm.h"
 #include "bench/support/Median.h"
-#include "controls/ViewAngles.h"
 #include "platform/Application.h"
 #include "platform/ExecutablePath.h"
 

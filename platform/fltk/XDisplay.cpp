@@ -39,6 +39,7 @@ int OnXError(Display* dpy, XErrorEvent* event) {
 }  // namespace
 
 bool OpenPlatformDisplay(std::string& problem, const char* name) {
+  if (display) return true;  // one connection for the whole process
   if (!name) name = std::getenv("DISPLAY");
   if (!name || !*name) {
     problem = "no X display: the DISPLAY environment variable is not set; the program needs an X11 display";

@@ -14,7 +14,7 @@
 #include "platform/fltk/NativeHandles.h"
 #include "platform/fltk/XDisplay.h"
 #include "tests/app/GlxCallLog.h"
-#include "tests/app/PrivateDisplay.h"
+#include "tests/app/ProgramFixture.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST_P(ContextRelease, HappensOnceAfterTheWindowIsHiddenAndBeforeItIsGone) {
   GLXContext context = nullptr;
   {
     TApplication application("veirosa");
-    application.CreateForm(Form1);
+    StartOnPrivateDisplay(application);
     ASSERT_TRUE(Form1->GLReady);
     context = GlxContextOf(Form1->RenderContext);
     ASSERT_EQ(glxCalls.madeCurrent, std::vector<GLXContext>{context});
@@ -166,6 +166,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  testing::AddGlobalTestEnvironment(new PrivateDisplay(XvfbServer::Options{}));
+  testing::AddGlobalTestEnvironment(new PrivateDisplay);
   return RUN_ALL_TESTS();
 }

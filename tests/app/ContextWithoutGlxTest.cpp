@@ -12,9 +12,15 @@
 
 #include "app/Logo.h"
 #include "platform/Application.h"
-#include "tests/app/PrivateDisplay.h"
+#include "tests/app/ProgramFixture.h"
 
 namespace {
+
+XvfbServer::Options WithoutGlx() {
+  XvfbServer::Options options;
+  options.glx = false;
+  return options;
+}
 
 struct SeenBox {
   std::string title;
@@ -34,7 +40,7 @@ void CloseModalBoxes(void*) {
 TEST(ContextWithoutGlx, CreateShowsOneErrorBoxBeforeTheWindowAndLeavesNoContext) {
   TApplication application("/opt/Ferramentas.v1/VEIROSA.BIN");
   Fl::add_timeout(0.05, CloseModalBoxes);
-  application.CreateForm(Form1);
+  StartOnPrivateDisplay(application, WithoutGlx());
   Fl::remove_timeout(CloseModalBoxes);
 
   ASSERT_EQ(seenBoxes.size(), 1u);
@@ -75,8 +81,6 @@ TEST(ContextWithoutGlx, FormCreateRaisesTheFirstStepsMessageWithCodeTwo) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  XvfbServer::Options withoutGlx;
-  withoutGlx.glx = false;
-  testing::AddGlobalTestEnvironment(new PrivateDisplay(withoutGlx));
+  testing::AddGlobalTestEnvironment(new PrivateDisplay(WithoutGlx()));
   return RUN_ALL_TESTS();
 }

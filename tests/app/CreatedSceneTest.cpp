@@ -9,12 +9,11 @@
 #include <memory>
 
 #include "app/Logo.h"
-#include "controls/ViewAngles.h"
 #include "platform/Application.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/NativeHandles.h"
 #include "platform/fltk/XDisplay.h"
-#include "tests/app/PrivateDisplay.h"
+#include "tests/app/ProgramFixture.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ class CreatedForm : public testing::Test {
 protected:
   static void SetUpTestSuite() {
     application = new TApplication("/usr/local/bin/veirosa");
-    application->CreateForm(Form1);
+    StartOnPrivateDisplay(*application);
   }
 
   static TApplication* application;
@@ -156,6 +155,5 @@ TEST_F(CreatedForm, EnabledLightingAndTheDepthTestWithSmoothShading) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  testing::AddGlobalTestEnvironment(new PrivateDisplay(XvfbServer::Options{}));
   return RUN_ALL_TESTS();
 }

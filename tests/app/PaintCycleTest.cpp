@@ -13,15 +13,14 @@
 #include <GL/glu.h>
 
 #include "app/Logo.h"
-#include "controls/ViewAngles.h"
+#include "tests/app/ProgramFixture.h"
 #include "tests/scene/LogoPlacementChecks.h"
-#include "tests/scene/LogoWindowSession.h"
 #include "tests/scene/ModelPlacement.h"
 #include "tests/scene/PictureSummary.h"
 
 namespace {
 
-::testing::Environment* const session = ::testing::AddGlobalTestEnvironment(new LogoWindowSession);
+::testing::Environment* const session = ::testing::AddGlobalTestEnvironment(new MainWindowSession);
 
 using Matrix = std::array<GLdouble, 16>;
 

@@ -5,10 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "controls/ViewAngles.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/XDisplay.h"
-#include "tests/controls/MainWindowFixture.h"
+#include "tests/app/ProgramFixture.h"
 #include "tests/controls/PresentedFrames.h"
 #include "scripts/tools/XScreenshot.h"
 

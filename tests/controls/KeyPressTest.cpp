@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "controls/ViewAngles.h"
-#include "tests/controls/MainWindowFixture.h"
+#include "tests/app/ProgramFixture.h"
 #include "tests/controls/PresentedFrames.h"
 #include "tests/controls/ViewAnglesComparison.h"
 

@@ -10,10 +10,9 @@
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 
-#include "controls/ViewAngles.h"
 #include "platform/Application.h"
 #include "tests/controls/KeyPressEventSpy.h"
-#include "tests/controls/MainWindowFixture.h"
+#include "tests/app/ProgramFixture.h"
 #include "tests/controls/PresentedFrames.h"
 #include "tests/controls/ViewAnglesComparison.h"
 

@@ -7,6 +7,8 @@
 
 #include <GL/glx.h>
 
+#include "app/Logo.h"
+
 namespace {
 std::vector<TViewAngles> frames;
 }

@@ -15,7 +15,7 @@
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/XDisplay.h"
 #include "tests/controls/KeyPressEventSpy.h"
-#include "tests/controls/MainWindowFixture.h"
+#include "tests/app/ProgramFixture.h"
 #include "tests/support/KeyboardMapping.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/Application.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/XDisplay.h"
-#include "tests/app/PrivateDisplay.h"
+#include "tests/app/ProgramFixture.h"
 #include "tests/support/WindowManagerView.h"
 
 namespace {
@@ -131,6 +131,6 @@ INSTANTIATE_TEST_SUITE_P(Windows, ErrorBoxOverShownMainForm,
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  testing::AddGlobalTestEnvironment(new PrivateDisplay(XvfbServer::Options{}));
+  testing::AddGlobalTestEnvironment(new PrivateDisplay);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,2 @@
+// A scene header that reaches up into the window (a breach the check must name).
+#include "app/Logo.h"
