@@ -19,7 +19,7 @@ set(VEIROSA_ICON_ARTWORK_HEADERS
   ${PROJECT_SOURCE_DIR}/resources/IconDrawing.h ${PROJECT_SOURCE_DIR}/resources/IconArtwork.h
   ${PROJECT_SOURCE_DIR}/resources/IconPalette.h ${PROJECT_SOURCE_DIR}/model/EmblemOutlines.h
   ${PROJECT_SOURCE_DIR}/model/LogoModel.h ${PROJECT_SOURCE_DIR}/primitives/OutlinePoints.h
-  ${PROJECT_SOURCE_DIR}/resources/IconTool.h)
+  ${PROJECT_SOURCE_DIR}/math/Pi.h ${PROJECT_SOURCE_DIR}/resources/IconTool.h)
 
 # Windows: the resource script instead.
 if(WIN32)
