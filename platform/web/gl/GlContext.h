@@ -1,6 +1,7 @@
 // The state of one OpenGL 1.1 context drawn through WebGL: the model-view and projection
-// matrices, light 0, the front material, the primitive being built and the error flag. Vertices are transformed and lit here,
-// per vertex as the desktop drivers do, and handed to WebGL as coloured triangles.
+// matrices, light 0, the front material, the primitive being built and the error flag.
+// Vertices are transformed and lit here, per vertex as the desktop drivers do, and handed
+// to WebGL as coloured triangles.
 #pragma once
 
 #include <cstddef>
