@@ -61,4 +61,24 @@ TEST_P(WebGlLayer, AgreesWithMesa) {
 INSTANTIATE_TEST_SUITE_P(Cases, WebGlLayer, testing::ValuesIn(GlCases()),
                          [](const testing::TestParamInfo<GlCase>& param) { return std::string(param.param.name); });
 
+class WebGlLayerRefusal : public testing::TestWithParam<GlCase> {};
+
+// What the layer leaves out is an error the program's paint reports, never a picture
+// drawn otherwise: the first error is GL_INVALID_ENUM and the pixel keeps its colour.
+TEST_P(WebGlLayerRefusal, IsAnInvalidEnumAndDrawsNothing) {
+  const GlCase& glCase = GetParam();
+  const auto found = LayerResults().find(glCase.name);
+  ASSERT_NE(found, LayerResults().end()) << "the layer's program gave no result for " << glCase.name;
+  const GlCaseResult layer = found->second;
+  const GlCaseResult mesa = RunOnMesa(glCase);
+  EXPECT_EQ(layer.error, static_cast<unsigned>(GL_INVALID_ENUM));
+  EXPECT_EQ(mesa.error, static_cast<unsigned>(GL_NO_ERROR)) << "valid OpenGL, as Mesa shows";
+  EXPECT_EQ(layer.red, 255);  // cleared to white
+  EXPECT_EQ(layer.green, 255);
+  EXPECT_EQ(layer.blue, 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WebGlLayerRefusal, testing::ValuesIn(RefusedCases()),
+                         [](const testing::TestParamInfo<GlCase>& param) { return std::string(param.param.name); });
+
 }  // namespace
