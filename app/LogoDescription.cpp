@@ -1,6 +1,7 @@
 #include "app/LogoDescription.h"
 
 #include "app/Logo.h"
+#include "platform/MainWindowDesign.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ const MenuRow kMenu[] = {
 }  // namespace
 
 void LoadLogoDescription(TForm1& form) {
-  form.SetBounds(196, 109, 398, 408);
-  form.SetCaption("KT 318 - Computação Gráfica");
+  form.SetBounds(kMainWindowLeft, kMainWindowTop, kMainWindowWidth, kMainWindowHeight);
+  form.SetCaption(kMainWindowCaption);
 
   form.menu_ = std::make_unique<TMainMenu>();
   form.MainMenu1 = form.menu_.get();

@@ -15,7 +15,8 @@ function(veirosa_paint_bench_sources out)
       list(APPEND capture_sources ${folder}/${source})
     endforeach()
   endforeach()
-  file(GLOB capture_headers ${PROJECT_SOURCE_DIR}/model/*.h ${PROJECT_SOURCE_DIR}/primitives/*.h)
+  file(GLOB capture_headers ${PROJECT_SOURCE_DIR}/model/*.h ${PROJECT_SOURCE_DIR}/primitives/*.h
+       ${PROJECT_SOURCE_DIR}/math/*.h)
   list(APPEND capture_headers ${PROJECT_SOURCE_DIR}/tests/support/GlRecorder.h)
 
   veirosa_host_tool(veirosa-capture-logo-vertices capture_tool

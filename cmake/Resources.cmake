@@ -1,11 +1,9 @@
 # The executable's resources: the version resource compiled into the program, and what
 # desktops and software centres read about it once installed: the desktop entry, the
 # AppStream metadata and the theme icons.
-set(VEIROSA_WINDOW_CAPTION "KT 318 - Computação Gráfica")
 set(VEIROSA_FILE_DESCRIPTION "${PROJECT_DESCRIPTION}")
 set(VEIROSA_PRODUCT_VERSION_TEXT "1.0.0.0")
 
-set(VEIROSA_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/resources/VersionInfo.h.in
                ${VEIROSA_GENERATED_DIR}/resources/VersionInfo.h @ONLY)
 
@@ -19,7 +17,7 @@ set(VEIROSA_ICON_ARTWORK_HEADERS
   ${PROJECT_SOURCE_DIR}/resources/IconDrawing.h ${PROJECT_SOURCE_DIR}/resources/IconArtwork.h
   ${PROJECT_SOURCE_DIR}/resources/IconPalette.h ${PROJECT_SOURCE_DIR}/model/EmblemOutlines.h
   ${PROJECT_SOURCE_DIR}/model/LogoModel.h ${PROJECT_SOURCE_DIR}/primitives/OutlinePoints.h
-  ${PROJECT_SOURCE_DIR}/resources/IconTool.h)
+  ${PROJECT_SOURCE_DIR}/math/Pi.h ${PROJECT_SOURCE_DIR}/resources/IconTool.h)
 
 # Windows: the resource script instead.
 if(WIN32)

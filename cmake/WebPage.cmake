@@ -29,7 +29,8 @@ set(VEIROSA_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(page_dir ${PROJECT_SOURCE_DIR}/platform/web/page)
 set(page_inputs ${page_dir}/index.html.in ${page_dir}/page.css ${page_dir}/make_page.py ${VEIROSA_ICON_PNG})
 set(make_page ${Python3_EXECUTABLE} ${page_dir}/make_page.py --template ${page_dir}/index.html.in
-    --style ${page_dir}/page.css --icon ${VEIROSA_ICON_PNG})
+    --style ${page_dir}/page.css --icon ${VEIROSA_ICON_PNG} --caption ${VEIROSA_WINDOW_CAPTION}
+    --outer-size ${VEIROSA_WINDOW_WIDTH}x${VEIROSA_WINDOW_HEIGHT})
 add_custom_command(OUTPUT ${VEIROSA_SITE_DIR}/index.html ${VEIROSA_SITE_DIR}/veirosa.js ${VEIROSA_SITE_DIR}/veirosa.wasm
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VEIROSA_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:veirosa> $<TARGET_FILE_DIR:veirosa>/veirosa.wasm ${VEIROSA_SITE_DIR}

@@ -4,13 +4,14 @@
 
 #include <array>
 
+#include "math/Pi.h"
+
 struct OutlinePoint {
   double X;
   double Y;
 };
 
 // Angles reach the solids in degrees; each is converted once per call.
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadiansPerDegree = kPi / 180.0;
 
 // Arcs and rings are ten segments; point 10 comes from the formula like the others, so

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "math/Pi.h"
 #include "model/EmblemOutlines.h"
 
 namespace {

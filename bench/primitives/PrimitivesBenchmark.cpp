@@ -4,8 +4,8 @@
 // goal is to stay within 2. allocs_per_call must stay 0: no heap on the hot path.
 // One iteration draws a batch of 64 solids; the *_ns counters are per solid.
 
-#include "bench/primitives/AllocationCount.h"
 #include "bench/primitives/CountingGl.h"
+#include "bench/support/AllocationCounter.h"
 #include "primitives/CurvedBands.h"
 #include "primitives/Cylinder.h"
 #include "primitives/FlatPrisms.h"
@@ -124,7 +124,7 @@ void AgainstReplay(benchmark::State& state, Draw draw) {
   state.counters["generate_ns"] = generateSeconds / drawn * 1e9;
   state.counters["replay_ns"] = replaySeconds / drawn * 1e9;
   state.counters["ratio_vs_replay"] = generateSeconds / replaySeconds;
-  state.counters["allocs_per_call"] = static_cast<double>(allocated) / drawn;
+  if (AllocationsCounted()) state.counters["allocs_per_call"] = static_cast<double>(allocated) / drawn;
   state.counters["vertices"] = static_cast<double>(replay.vertices.size());
 }
 

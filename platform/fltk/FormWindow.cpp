@@ -8,6 +8,7 @@
 #include <FL/fl_utf8.h>
 #include <FL/x.H>
 
+#include "platform/MainWindowDesign.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/FrameExtents.h"
 #include "platform/fltk/WindowHints.h"
@@ -21,7 +22,7 @@ constexpr int kMenuBarHeight = 25;
 // The FLTK window behind a form: hands its events to the form's handlers.
 class FormWindow : public Fl_Window {
 public:
-  explicit FormWindow(TForm& form) : Fl_Window(398, 408), form_(form) {
+  explicit FormWindow(TForm& form) : Fl_Window(kMainWindowWidth, kMainWindowHeight), form_(form) {
     color(FL_WHITE);
     end();
     callback(OnClose, &form);

@@ -4,6 +4,7 @@
 class TForm;
 
 struct PageEvent {
+  // page.js takes these numbers from the build, which reads them here.
   enum Kind { Key = 1, Command = 2, Resize = 3, BoxClosed = 4, Close = 5 };
   int kind;
   int numbers[2];  // Key: the character; Command: the item; Resize: the client size

@@ -6,13 +6,7 @@
 #include "platform/PlatformError.h"
 #include "platform/web/ErrorCodes.h"
 #include "platform/web/FormNative.h"
-
-extern "C" {
-int veirosa_webgl_choose(int depth);
-int veirosa_webgl_prepare();
-int veirosa_webgl_lost();
-void veirosa_webgl_release();
-}
+#include "platform/web/gl/WebGlCalls.h"
 
 namespace {
 
@@ -29,23 +23,24 @@ T Failed(uint32_t code, T result) {
 TDeviceContext GetDeviceContext(TForm& form) { return &form.Platform().Surface(); }
 
 int ChooseFramebufferConfig(TDeviceContext dc, const FramebufferRequest& request) {
-  if (!dc) return Failed(WebError::kNoDrawingArea, 0);
-  if (!request.drawToWindow || !request.supportOpenGL || !request.rgba) return Failed(WebError::kNoMatchingConfig, 0);
+  if (!dc) return Failed(PlatformError::NoDeviceContext, 0);
+  if (!request.drawToWindow || !request.supportOpenGL || !request.rgba)
+    return Failed(PlatformError::NoMatchingConfig, 0);
   if (const int code = veirosa_webgl_choose(request.depthBits > 0)) return Failed(static_cast<uint32_t>(code), 0);
   return kWebGlConfig;
 }
 
 bool SetFramebufferConfig(TDeviceContext dc, int config, const FramebufferRequest&) {
-  if (!dc) return Failed(WebError::kNoDrawingArea, false);
-  if (config != kWebGlConfig) return Failed(WebError::kUnknownConfig, false);
-  if (dc->config != 0 && dc->config != config) return Failed(WebError::kOtherConfig, false);
+  if (!dc) return Failed(PlatformError::NoDeviceContext, false);
+  if (config != kWebGlConfig) return Failed(PlatformError::BadConfigIndex, false);
+  if (dc->config != 0 && dc->config != config) return Failed(PlatformError::ConfigAlreadySet, false);
   dc->config = config;
   return true;
 }
 
 TRenderContext CreateRenderContext(TDeviceContext dc) {
-  if (!dc) return Failed<TRenderContext>(WebError::kNoDrawingArea, nullptr);
-  if (dc->config == 0) return Failed<TRenderContext>(WebError::kNoConfigYet, nullptr);
+  if (!dc) return Failed<TRenderContext>(PlatformError::NoDeviceContext, nullptr);
+  if (dc->config == 0) return Failed<TRenderContext>(PlatformError::NoConfigApplied, nullptr);
   if (const int code = veirosa_webgl_prepare()) return Failed<TRenderContext>(static_cast<uint32_t>(code), nullptr);
   return new RenderContextHandle;
 }
@@ -55,15 +50,15 @@ bool MakeRenderContextCurrent(TDeviceContext dc, TRenderContext rc) {
     SetCurrentGlContext(nullptr);
     return true;
   }
-  if (!dc) return Failed(WebError::kNoDrawingArea, false);
-  if (dc->config == 0) return Failed(WebError::kNoConfigYet, false);
-  if (veirosa_webgl_lost()) return Failed(WebError::kContextLost, false);
+  if (!dc) return Failed(PlatformError::NoDeviceContext, false);
+  if (dc->config == 0) return Failed(PlatformError::NoConfigApplied, false);
+  if (veirosa_webgl_lost()) return Failed(PlatformError::ContextLost, false);
   SetCurrentGlContext(&rc->gl);
   return true;
 }
 
 bool DeleteRenderContext(TRenderContext rc) {
-  if (!rc) return Failed(WebError::kNoRenderContext, false);
+  if (!rc) return Failed(PlatformError::NoRenderContext, false);
   if (CurrentGlContext() == &rc->gl) SetCurrentGlContext(nullptr);
   delete rc;
   veirosa_webgl_release();
@@ -71,7 +66,7 @@ bool DeleteRenderContext(TRenderContext rc) {
 }
 
 bool SwapDeviceBuffers(TDeviceContext dc) {
-  if (!dc) return Failed(WebError::kNoDrawingArea, false);
+  if (!dc) return Failed(PlatformError::NoDeviceContext, false);
   // The browser shows the drawing buffer when the handler returns; what is left is drawn now.
   if (GlContext* gl = CurrentGlContext()) gl->Flush();
   return true;

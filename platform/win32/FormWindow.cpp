@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Application.h"
+#include "platform/MainWindowDesign.h"
 #include "platform/win32/FormNative.h"
 #include "platform/win32/MenuBar.h"
 #include "platform/win32/TextConversion.h"
@@ -33,8 +34,8 @@ int StartupShowCommand() {
 
 TForm::Native::Native(TForm& form) : form_(form) {
   // Hidden until shown; the window procedure finds this object from the first message on.
-  window_ = CreateWindowExW(kExStyle, FormWindowClass(), L"", kStyle, 0, 0, 398, 408, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), this);
+  window_ = CreateWindowExW(kExStyle, FormWindowClass(), L"", kStyle, 0, 0, kMainWindowWidth,
+                            kMainWindowHeight, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!window_) {
     if (Application) Application->ShowException("CreateWindowEx failed" + std::to_string(GetLastError()));
     return;

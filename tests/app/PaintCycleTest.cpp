@@ -142,7 +142,7 @@ TEST_F(PaintCycle, SeventyTwoStepsOfFiveDegreesGiveThePictureAtRestAgain) {
     EXPECT_EQ(ViewAngles.*axes[a], 360.0);
     const RgbImage turned = CaptureClientArea();
     EXPECT_EQ(Summarise(turned).UniformGrey(), Summarise(rest_).UniformGrey());
-    EXPECT_LE(DifferingPixels(turned, rest_), 12u);
+    EXPECT_LE(UnequalPixels(turned, rest_), 12u);
   }
 }
 
@@ -198,7 +198,7 @@ TEST_F(PaintCycle, PaintBeforeTheContextIsReadyDrawsNothing) {
   GLfloat clear[4] = {1, 1, 1, 1};
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
   EXPECT_EQ(clear[0] + clear[1] + clear[2] + clear[3], 0.0f) << "the clear colour was set";
-  EXPECT_EQ(DifferingPixels(CaptureClientArea(), rest_), 0u) << "something was drawn";
+  EXPECT_EQ(UnequalPixels(CaptureClientArea(), rest_), 0u) << "something was drawn";
 }
 
 }  // namespace

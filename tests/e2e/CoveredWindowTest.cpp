@@ -78,16 +78,16 @@ TEST_P(CoveredWindow, IsPaintedAgainWhenUncoveredAndTakesNoKeysWhileABoxIsOpen) 
   if (box) uncovered.covered.push_back(RectIn(client, *box, surface));
   const bool repainted = WaitUntil([&] {
     uncovered.image = client.Capture(surface);
-    return DifferingPixels(uncovered, atRest) <= kSame;
+    return ClearlyDifferingPixels(uncovered, atRest) <= kSame;
   });
-  EXPECT_TRUE(repainted) << DifferingPixels(uncovered, atRest) << " pixels differ from the picture before";
+  EXPECT_TRUE(repainted) << ClearlyDifferingPixels(uncovered, atRest) << " pixels differ from the picture before";
 
   if (box) {
     client.Focus(*box);
     client.TypeKey(XK_Return);
     ASSERT_TRUE(WaitUntilHidden(client, *box)) << "Enter did not close the box";
     client.Focus(main);
-    EXPECT_LE(DifferingPixels(CaptureSettled(client, main, surface), atRest), kSame)
+    EXPECT_LE(ClearlyDifferingPixels(CaptureSettled(client, main, surface), atRest), kSame)
         << "keys typed while the box was open turned the logo";
   }
 

@@ -145,10 +145,10 @@ TEST_P(InformationBox, ShowsItsLinesKeepsKeysFromTheMainWindowAndCloses) {
     }
   }
   ASSERT_TRUE(WaitUntil([&] { return !client->IsShown(*box); })) << "the box stayed open";
-  EXPECT_LE(DifferingPixels(Settled(), atRest), kSame);
+  EXPECT_LE(ClearlyDifferingPixels(Settled(), atRest), kSame);
 
   Type(std::string(18, 'x'));  // and with the box closed, they do
-  EXPECT_GT(DifferingPixels(Settled(), atRest), kDifferent);
+  EXPECT_GT(ClearlyDifferingPixels(Settled(), atRest), kDifferent);
 }
 
 // What window managers read of the box: a dialog of the main window, to be kept above

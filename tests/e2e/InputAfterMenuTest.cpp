@@ -39,12 +39,12 @@ TEST_F(InputAfterMenu, KeysTypedWithTheClosingEscTurnTheLogo) {
   client.TypeKey(XK_Escape);
   for (int i = 0; i < 18; ++i) client.TypeKey(XK_x);
   const Picture quarter = CaptureSettled(client, main, surface);
-  EXPECT_GT(DifferingPixels(quarter, atRest), kDifferent) << "the keys typed after Esc were lost";
+  EXPECT_GT(ClearlyDifferingPixels(quarter, atRest), kDifferent) << "the keys typed after Esc were lost";
 
   // 72 presses in all make a full turn, if none was lost; these come right after the Esc
   // that closed the menu opened to read the picture above.
   for (int i = 0; i < 54; ++i) client.TypeKey(XK_x);
-  EXPECT_LE(DifferingPixels(CaptureSettled(client, main, surface), atRest), kSame) << "some x were lost";
+  EXPECT_LE(ClearlyDifferingPixels(CaptureSettled(client, main, surface), atRest), kSame) << "some x were lost";
 }
 
 TEST_F(InputAfterMenu, ACloseRequestRightAfterTheClosingEscEndsTheProgram) {

@@ -94,13 +94,13 @@ TEST_F(KeyFlood, EveryCharacterCountsAndTheProgramKeepsRunning) {
   Type(XK_Escape);
   for (int axis = 0; axis < 3; ++axis) Type(std::string(static_cast<size_t>(kFinalTurns[axis]), char('x' + axis)));
   Picture expected = Settled();
-  EXPECT_LE(DifferingPixels(flooded, expected), kSame);
+  EXPECT_LE(ClearlyDifferingPixels(flooded, expected), kSame);
 
   // A key lost in the flood would show: one press more about any axis does.
   for (const char* key : {"x", "y", "z"}) {
     Type(key);
     const Picture turned = Settled();
-    EXPECT_GT(DifferingPixels(turned, expected), kSame) << key;
+    EXPECT_GT(ClearlyDifferingPixels(turned, expected), kSame) << key;
     expected = turned;
   }
   EXPECT_EQ(program->Stderr(), "");

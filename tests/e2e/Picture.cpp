@@ -34,8 +34,8 @@ bool HasAlikeNeighbour(const Picture& a, const Picture& b, int x, int y) {
 
 }  // namespace
 
-long DifferingPixelsBeyondOneEdgePixel(const Picture& a, const Picture& b) {
-  if (a.image.width != b.image.width || a.image.height != b.image.height) return DifferingPixels(a, b);
+long ClearlyDifferingPixelsBeyondOneEdgePixel(const Picture& a, const Picture& b) {
+  if (a.image.width != b.image.width || a.image.height != b.image.height) return ClearlyDifferingPixels(a, b);
   long differing = 0;
   for (int y = 0; y < a.image.height; ++y)
     for (int x = 0; x < a.image.width; ++x)
@@ -44,7 +44,7 @@ long DifferingPixelsBeyondOneEdgePixel(const Picture& a, const Picture& b) {
   return differing;
 }
 
-long DifferingPixels(const Picture& a, const Picture& b) {
+long ClearlyDifferingPixels(const Picture& a, const Picture& b) {
   if (a.image.width != b.image.width || a.image.height != b.image.height)
     return static_cast<long>(std::max(a.image.width * a.image.height, b.image.width * b.image.height));
   long differing = 0;

@@ -19,11 +19,11 @@ struct Picture {
 
 // Pixels that differ clearly (by more than 24 in a channel), outside what either picture
 // leaves covered; pictures of different sizes differ everywhere.
-long DifferingPixels(const Picture& a, const Picture& b);
+long ClearlyDifferingPixels(const Picture& a, const Picture& b);
 
 // The same, but a pixel counts only where the other picture has no pixel like it within one
 // pixel's distance either: two rasterisers that place edges a pixel apart agree.
-long DifferingPixelsBeyondOneEdgePixel(const Picture& a, const Picture& b);
+long ClearlyDifferingPixelsBeyondOneEdgePixel(const Picture& a, const Picture& b);
 
 // Pixels that are not white: of the whole image, or of a rectangle of the picture outside
 // what it leaves covered.

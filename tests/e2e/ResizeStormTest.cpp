@@ -106,9 +106,9 @@ TEST(ResizeStorm, LeavesThePictureAFreshRunShowsAtTheSameSizeAndKeysStillWork) {
   const Frames fresh = RunToFinalSize(server.Display(), false);
 
   EXPECT_GT(NonWhitePixels(fresh.resized.image), 10000) << "the fresh run shows no logo";
-  EXPECT_LE(DifferingPixels(stormed.resized, fresh.resized), kSame) << "once resized";
-  EXPECT_LE(DifferingPixels(stormed.turned, fresh.turned), kSame) << "after eight y";
-  EXPECT_GT(DifferingPixels(stormed.turned, stormed.resized), kTurned) << "the y presses turned nothing";
+  EXPECT_LE(ClearlyDifferingPixels(stormed.resized, fresh.resized), kSame) << "once resized";
+  EXPECT_LE(ClearlyDifferingPixels(stormed.turned, fresh.turned), kSame) << "after eight y";
+  EXPECT_GT(ClearlyDifferingPixels(stormed.turned, stormed.resized), kTurned) << "the y presses turned nothing";
 }
 
 }  // namespace

@@ -16,16 +16,16 @@ using ViewKeys = ProgramKindSession;
 TEST_P(ViewKeys, EighteenXTurnTheLogoAQuarterAndEscOrTheResetCommandPutItBack) {
   Type(std::string(18, 'x'));
   const Picture quarter = Settled();
-  EXPECT_GT(DifferingPixels(quarter, atRest), kDifferent);
+  EXPECT_GT(ClearlyDifferingPixels(quarter, atRest), kDifferent);
 
   Type(XK_Escape);
-  EXPECT_LE(DifferingPixels(Settled(), atRest), kSame) << "Esc";
+  EXPECT_LE(ClearlyDifferingPixels(Settled(), atRest), kSame) << "Esc";
 
   Type(std::string(18, 'X'));
-  EXPECT_LE(DifferingPixels(Settled(), quarter), kSame) << "the same turn again";
+  EXPECT_LE(ClearlyDifferingPixels(Settled(), quarter), kSame) << "the same turn again";
 
   ChooseFromMenu(XK_a, XK_p);  // "&Arquivo", "&Posição Inicial"
-  EXPECT_LE(DifferingPixels(Settled(), atRest), kSame) << "the reset command";
+  EXPECT_LE(ClearlyDifferingPixels(Settled(), atRest), kSame) << "the reset command";
 }
 
 VEIROSA_FOR_EACH_PROGRAM(ViewKeys);

@@ -91,7 +91,7 @@ TEST_P(WineInformationBox, ShowsEachBoxWithItsExactLinesAndClosesIt) {
     client->Focus(mainWindow);
   }
   Type(std::string(18, 'x'));  // the keys reach the main window again
-  EXPECT_GT(DifferingPixels(Settled(), atRest), kDifferent);
+  EXPECT_GT(ClearlyDifferingPixels(Settled(), atRest), kDifferent);
 }
 
 // --- No GLX: the error box, then the white window with a working menu ----------------
@@ -157,13 +157,13 @@ TEST_P(WinePicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
   auto linuxSettled = [&] { return CaptureSettled(reference.client, reference.main, reference.surface); };
   constexpr long kSameUpToEdges = 60;
 
-  EXPECT_LE(DifferingPixels(atRest, linuxSettled()), kSameUpToEdges) << "at rest";
+  EXPECT_LE(ClearlyDifferingPixels(atRest, linuxSettled()), kSameUpToEdges) << "at rest";
 
   Type("yyyxx");
   for (char key : std::string("yyyxx")) reference.client.TypeKey(static_cast<KeySym>(key));
   const Picture turned = Settled();
-  EXPECT_GT(DifferingPixels(turned, atRest), kDifferent);
-  EXPECT_LE(DifferingPixels(turned, linuxSettled()), kSameUpToEdges) << "turned";
+  EXPECT_GT(ClearlyDifferingPixels(turned, atRest), kDifferent);
+  EXPECT_LE(ClearlyDifferingPixels(turned, linuxSettled()), kSameUpToEdges) << "turned";
 }
 
 // --- After the first resize -----------------------------------------------------------
@@ -228,7 +228,7 @@ TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuter
 
   constexpr long kSameUpToEdges = 60;
   EXPECT_GT(NonWhitePixels(windowsPicture.image), 10000) << "no logo after the resize";
-  EXPECT_LE(DifferingPixels(windowsPicture, LowerLeft(linuxPicture, kWidth, kHeight)), kSameUpToEdges)
+  EXPECT_LE(ClearlyDifferingPixels(windowsPicture, LowerLeft(linuxPicture, kWidth, kHeight)), kSameUpToEdges)
       << "outer size " << outer.width << "x" << outer.height;
 }
 

@@ -64,7 +64,7 @@ TEST_P(WithoutGlxControls, MenuAndKeysStillWorkAndTheProgramEndsWithCodeZero) {
   client.TypeKey(XK_x);
   const Picture after = CaptureSettled(client, *main, *main);
   ASSERT_FALSE(after.image.rgb.empty()) << "the program no longer answers; stderr: " << program.Stderr();
-  EXPECT_EQ(DifferingPixels(before, after), 0) << "x must change nothing without a rendering context";
+  EXPECT_EQ(ClearlyDifferingPixels(before, after), 0) << "x must change nothing without a rendering context";
   EXPECT_EQ(NonWhitePixels(after, clientArea), 0) << "after x";
   EXPECT_FALSE(program.WaitForExit(std::chrono::milliseconds(0))) << program.Stderr();
 

@@ -1,5 +1,6 @@
 // What DrawLogoModel sends to OpenGL, recorded by the GL stand-in: every row
 // reaches its solid with its own parameters, in table order, and nothing else.
+#include "math/Pi.h"
 #include "model/LogoModel.h"
 #include "tests/support/GlRecorder.h"
 
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 struct Polygons {
   std::size_t polygons = 0;
@@ -123,7 +122,7 @@ void ExpectAt(const RowDrawing& d, std::size_t face, std::size_t vertex, Vec exp
 }
 
 Vec OnArc(double cx, double cy, double r, double degrees) {
-  return {cx + r * std::cos(degrees * Pi / 180.0), cy + r * std::sin(degrees * Pi / 180.0), 0};
+  return {cx + r * std::cos(degrees * kPi / 180.0), cy + r * std::sin(degrees * kPi / 180.0), 0};
 }
 
 Vec Raised(Vec v, double z) { return {v.x, v.y, z}; }

@@ -1,5 +1,6 @@
 // The logo table as data: the emblem exactly as designed, and the lettering's
 // outlines within their cells and drawable as single convex polygons.
+#include "math/Pi.h"
 #include "model/LogoModel.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double Pi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------------------
 // Emblem
@@ -138,7 +137,7 @@ struct Arc {
 };
 
 Point ArcPoint(const Arc& a, int k) {
-  const double t = (a.start + a.sweep * k / 10.0) * Pi / 180.0;
+  const double t = (a.start + a.sweep * k / 10.0) * kPi / 180.0;
   return {a.cx + a.r * std::cos(t), a.cy + a.r * std::sin(t)};
 }
 
@@ -175,8 +174,8 @@ std::vector<Point> ArcExtremes(const LogoRow& row) {
     for (int quarter = -8; quarter <= 8; ++quarter) {
       const double angle = 90.0 * quarter;
       if (angle >= a.start && angle <= a.start + a.sweep) {
-        points.push_back({row.Params[0] + a.cx + a.r * std::cos(angle * Pi / 180.0),
-                          row.Params[1] + a.cy + a.r * std::sin(angle * Pi / 180.0)});
+        points.push_back({row.Params[0] + a.cx + a.r * std::cos(angle * kPi / 180.0),
+                          row.Params[1] + a.cy + a.r * std::sin(angle * kPi / 180.0)});
       }
     }
   }

@@ -2,6 +2,7 @@
 // them with what the recorder saw, call by call and bit for bit.
 #pragma once
 
+#include "math/Pi.h"
 #include "tests/support/GlRecorder.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,6 @@ struct Point {
   double x;
   double y;
 };
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Rounds to single precision the way a caller of glVertex3f does. Defined in a
 // file of its own on purpose: GCC 12 at -O2 vectorises neighbouring

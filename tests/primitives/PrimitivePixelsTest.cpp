@@ -2,6 +2,7 @@
 // with lighting off: each covers the pixels its outline predicts and leaves the
 // model-view matrix as it found it.
 
+#include "math/Pi.h"
 #include "primitives/CurvedBands.h"
 #include "primitives/Cylinder.h"
 #include "primitives/FlatPrisms.h"
@@ -22,8 +23,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // What a pixel centre must show: ink, background, or either (near an edge).
 enum class Expect { kInk, kBackground, kEither };

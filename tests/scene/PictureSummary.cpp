@@ -36,7 +36,7 @@ PictureSummary Summarise(const RgbImage& picture) {
   return summary;
 }
 
-std::size_t DifferingPixels(const RgbImage& a, const RgbImage& b) {
+std::size_t UnequalPixels(const RgbImage& a, const RgbImage& b) {
   if (a.width != b.width || a.height != b.height) return static_cast<std::size_t>(-1);
   std::size_t count = 0;
   for (std::size_t i = 0; i < a.rgb.size(); i += 3) count += std::memcmp(&a.rgb[i], &b.rgb[i], 3) != 0;

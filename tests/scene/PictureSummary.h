@@ -22,5 +22,6 @@ PictureSummary Summarise(const RgbImage& picture);
 
 bool IsWhite(const RgbImage& picture, int column, int row);
 
-// Pixels that differ between two pictures of the same size.
-std::size_t DifferingPixels(const RgbImage& a, const RgbImage& b);
+// Pixels that differ at all, in any channel by any amount, between two pictures of the
+// same size.
+std::size_t UnequalPixels(const RgbImage& a, const RgbImage& b);

@@ -64,7 +64,7 @@ TEST_F(WebStress, TenThousandKeysEndAtTheExactAnglesOfTheLinuxProgram) {
   for (const char* key : {"x", "y", "z"}) {
     page->Press(key);
     const Picture turned = ClientArea();
-    EXPECT_GT(DifferingPixels(turned, expected), kSame) << key;
+    EXPECT_GT(ClearlyDifferingPixels(turned, expected), kSame) << key;
     expected = turned;
   }
 }
@@ -100,7 +100,7 @@ TEST_F(WebStress, SurvivesAStormOfAbsurdPanelSizes) {
   page->Evaluate(final);
   page->Click("canvas#client");
   page->Type("yyyyyyyy");
-  EXPECT_LE(DifferingPixels(ClientArea(), stormed), kSame) << "a fresh page at the same size draws otherwise";
+  EXPECT_LE(ClearlyDifferingPixels(ClientArea(), stormed), kSame) << "a fresh page at the same size draws otherwise";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(WebPicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
 
   page->Type("yyyxx");
   const Picture turned = ClientArea();
-  EXPECT_GT(DifferingPixels(turned, atRest), kDifferent);
+  EXPECT_GT(ClearlyDifferingPixels(turned, atRest), kDifferent);
   EXPECT_TRUE(SameAsLinuxUpToEdges(turned, linux.TypeAndCapture("yyyxx"))) << "turned";
 }
 

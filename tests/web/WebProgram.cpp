@@ -31,10 +31,10 @@ bool InTheSite(const std::string& url) {
 
 testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture& linux) {
   constexpr long kSameUpToEdges = 60;
-  const long beyond = DifferingPixelsBeyondOneEdgePixel(web, linux);
+  const long beyond = ClearlyDifferingPixelsBeyondOneEdgePixel(web, linux);
   if (beyond <= kSameUpToEdges) return testing::AssertionSuccess();
   return testing::AssertionFailure() << beyond << " pixels differ beyond one edge pixel ("
-                                     << DifferingPixels(web, linux) << " in all)";
+                                     << ClearlyDifferingPixels(web, linux) << " in all)";
 }
 
 bool ShowsTheLogo(const Picture& picture) {
@@ -75,7 +75,7 @@ Picture WebProgram::SettledLogo() {
     } catch (const std::runtime_error&) {
       now = Picture{};  // a page being replaced has no drawing area yet
     }
-    if (ShowsTheLogo(now) && DifferingPixels(now, previous) == 0) return now;
+    if (ShowsTheLogo(now) && ClearlyDifferingPixels(now, previous) == 0) return now;
     previous = now;
   }
   return Picture{};

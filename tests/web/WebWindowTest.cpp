@@ -50,18 +50,18 @@ TEST_F(WebWindow, ShowsTheCaptionAnd600By480DrawingAreaBelowTheMenuBarCentredWit
 TEST_F(WebWindow, EighteenXTurnTheLogoAQuarterAndEscOrTheResetCommandPutItBack) {
   page->Type(std::string(18, 'x'));
   const Picture quarter = ClientArea();
-  EXPECT_GT(DifferingPixels(quarter, atRest), kDifferent);
+  EXPECT_GT(ClearlyDifferingPixels(quarter, atRest), kDifferent);
 
   page->Press("Escape");
-  EXPECT_LE(DifferingPixels(ClientArea(), atRest), kSame) << "Esc";
+  EXPECT_LE(ClearlyDifferingPixels(ClientArea(), atRest), kSame) << "Esc";
 
   page->Type(std::string(18, 'X'));
-  EXPECT_LE(DifferingPixels(ClientArea(), quarter), kSame) << "the same turn again, with Shift";
+  EXPECT_LE(ClearlyDifferingPixels(ClientArea(), quarter), kSame) << "the same turn again, with Shift";
 
   ChooseFromMenu("a", "p");  // "&Arquivo", "&Posição Inicial"
-  EXPECT_LE(DifferingPixels(ClientArea(), atRest), kSame) << "the reset command";
+  EXPECT_LE(ClearlyDifferingPixels(ClientArea(), atRest), kSame) << "the reset command";
   page->Type("yz");  // the drawing area has the focus again after the menu
-  EXPECT_GT(DifferingPixels(ClientArea(), atRest), kSame) << "keys after the menu";
+  EXPECT_GT(ClearlyDifferingPixels(ClientArea(), atRest), kSame) << "keys after the menu";
 }
 
 // A phone: a touch screen narrower than the panel, no keyboard.
@@ -104,9 +104,9 @@ TEST_F(OnAPhone, TheTouchButtonsShowAndActLikeTheirKeysAndThePageScrollsToThePan
   const Picture before = settledArea();
   for (int i = 0; i < 18; ++i) tap("X");
   const Picture byButtons = settledArea();
-  EXPECT_GT(DifferingPixels(byButtons, before), kDifferent / 4) << "X did not turn the logo";
+  EXPECT_GT(ClearlyDifferingPixels(byButtons, before), kDifferent / 4) << "X did not turn the logo";
   tap("Esc");
-  EXPECT_LE(DifferingPixels(settledArea(), before), kSame) << "Esc";
+  EXPECT_LE(ClearlyDifferingPixels(settledArea(), before), kSame) << "Esc";
 }
 
 // --- The information boxes: the texts of controls/, line by line -----------------------
@@ -135,10 +135,10 @@ TEST_F(WebWindow, ShowsEachBoxWithItsExactLinesModallyAndClosesIt) {
     page->Type("xxxxxxxxxx");  // nothing else takes input while the box is open
     page->Press(c.closeWith);
     ASSERT_TRUE(WaitUntilNoBox()) << c.closeWith << " did not close the box";
-    EXPECT_LE(DifferingPixels(ClientArea(), atRest), kSame) << "keys reached the logo under the box";
+    EXPECT_LE(ClearlyDifferingPixels(ClientArea(), atRest), kSame) << "keys reached the logo under the box";
   }
   page->Type(std::string(18, 'x'));  // the keys reach the drawing area again
-  EXPECT_GT(DifferingPixels(ClientArea(), atRest), kDifferent);
+  EXPECT_GT(ClearlyDifferingPixels(ClientArea(), atRest), kDifferent);
 
   // The menu chosen at once after a box closes reaches the program, not the finished box.
   ChooseFromMenu("j", "m");
@@ -160,7 +160,7 @@ TEST_F(WebWindow, SairEndsTheProgramAndThePageSaysSoWithAWayToStartAgain) {
   // Starting again is a fresh program at rest.
   page->Click("#ended button, #ended a");
   const Picture again = SettledLogo();
-  EXPECT_LE(DifferingPixels(again, atRest), kSame);
+  EXPECT_LE(ClearlyDifferingPixels(again, atRest), kSame);
   EXPECT_EQ(page->Evaluate("document.getElementById('ended').hidden"), true);
 }
 

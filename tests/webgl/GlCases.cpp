@@ -170,6 +170,36 @@ const std::vector<GlCase> kCases = {
      }},
 };
 
+const std::vector<GlCase> kRefusedCases = {
+    {"refused_triangles",
+     [] {
+       Volume();
+       Clear();
+       glBegin(GL_TRIANGLES);
+       glVertex3f(-90, -90, 0);
+       glVertex3f(90, -90, 0);
+       glVertex3f(0, 90, 0);
+       glEnd();
+     }},
+    {"refused_second_light",
+     [] {
+       Clear();
+       glEnable(GL_LIGHT1);
+     }},
+    {"refused_texture_matrix",
+     [] {
+       Clear();
+       glMatrixMode(GL_TEXTURE);
+     }},
+    {"refused_ambient_and_diffuse",
+     [] {
+       const GLfloat grey[4] = {0.5f, 0.5f, 0.5f, 1};
+       Clear();
+       glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, grey);
+     }},
+};
+
 }  // namespace
 
 const std::vector<GlCase>& GlCases() { return kCases; }
+const std::vector<GlCase>& RefusedCases() { return kRefusedCases; }

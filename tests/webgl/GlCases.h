@@ -14,6 +14,10 @@ struct GlCase {
 
 const std::vector<GlCase>& GlCases();
 
+// Valid OpenGL 1.1 that the layer does not implement (the program needs none of it): each
+// must end in GL_INVALID_ENUM and leave the picture as cleared (white), not draw something else.
+const std::vector<GlCase>& RefusedCases();
+
 // What a case leaves: the first GL error and the centre pixel's colour.
 struct GlCaseResult {
   unsigned error;

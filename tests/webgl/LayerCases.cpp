@@ -3,6 +3,7 @@
 // "NAME ERROR RED GREEN BLUE" for the centre pixel.
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include <GL/gl.h>
 
@@ -84,7 +85,9 @@ void veirosa_webgl_depth_test(int enabled, int function) {
 }
 
 int main() {
-  for (const GlCase& glCase : GlCases()) {
+  std::vector<GlCase> cases = GlCases();
+  cases.insert(cases.end(), RefusedCases().begin(), RefusedCases().end());
+  for (const GlCase& glCase : cases) {
     GlContext context;
     SetCurrentGlContext(&context);
     pixel = {{0, 0, 0, 0}, 1};

@@ -38,6 +38,16 @@ const std::map<std::string, GlCaseResult>& LayerResults() {
   return results;
 }
 
+// The layer's result for one case, which its program must have given.
+GlCaseResult LayerResult(const GlCase& glCase) {
+  const auto found = LayerResults().find(glCase.name);
+  if (found == LayerResults().end()) {
+    ADD_FAILURE() << "the layer's program gave no result for " << glCase.name;
+    return {~0u, -1, -1, -1};
+  }
+  return found->second;
+}
+
 class WebGlLayer : public testing::TestWithParam<GlCase> {};
 
 }  // namespace
@@ -47,11 +57,8 @@ void PrintTo(const GlCase& glCase, std::ostream* out) { *out << glCase.name; }
 namespace {
 
 TEST_P(WebGlLayer, AgreesWithMesa) {
-  const GlCase& glCase = GetParam();
-  const auto found = LayerResults().find(glCase.name);
-  ASSERT_NE(found, LayerResults().end()) << "the layer's program gave no result for " << glCase.name;
-  const GlCaseResult layer = found->second;
-  const GlCaseResult mesa = RunOnMesa(glCase);
+  const GlCaseResult layer = LayerResult(GetParam());
+  const GlCaseResult mesa = RunOnMesa(GetParam());
   EXPECT_EQ(layer.error, mesa.error);
   EXPECT_NEAR(layer.red, mesa.red, 1);
   EXPECT_NEAR(layer.green, mesa.green, 1);
@@ -59,6 +66,23 @@ TEST_P(WebGlLayer, AgreesWithMesa) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WebGlLayer, testing::ValuesIn(GlCases()),
+                         [](const testing::TestParamInfo<GlCase>& param) { return std::string(param.param.name); });
+
+class WebGlLayerRefusal : public testing::TestWithParam<GlCase> {};
+
+// What the layer leaves out is an error the program's paint reports, never a picture
+// drawn otherwise: the first error is GL_INVALID_ENUM and the pixel keeps its colour.
+TEST_P(WebGlLayerRefusal, IsAnInvalidEnumAndDrawsNothing) {
+  const GlCaseResult layer = LayerResult(GetParam());
+  const GlCaseResult mesa = RunOnMesa(GetParam());
+  EXPECT_EQ(layer.error, static_cast<unsigned>(GL_INVALID_ENUM));
+  EXPECT_EQ(mesa.error, static_cast<unsigned>(GL_NO_ERROR)) << "valid OpenGL, as Mesa shows";
+  EXPECT_EQ(layer.red, 255);  // cleared to white
+  EXPECT_EQ(layer.green, 255);
+  EXPECT_EQ(layer.blue, 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WebGlLayerRefusal, testing::ValuesIn(RefusedCases()),
                          [](const testing::TestParamInfo<GlCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

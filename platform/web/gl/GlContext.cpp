@@ -12,7 +12,6 @@ GlContext* current = nullptr;
 // The stack depths of the usual desktop drivers.
 constexpr size_t kModelViewDepth = 32;
 constexpr size_t kProjectionDepth = 32;
-constexpr size_t kTextureDepth = 10;
 
 }  // namespace
 
@@ -25,11 +24,10 @@ void SetCurrentGlContext(GlContext* context) {
 GlContext::GlContext()
     : modelView_{IdentityMatrix()},
       projection_{IdentityMatrix()},
-      texture_{IdentityMatrix()},
       current_(&modelView_),
       currentLimit_(kModelViewDepth) {
-  // Light 0 is white; the others are dark until set.
-  for (float* colour : {lighting_.lights[0].diffuse, lighting_.lights[0].specular})
+  // Light 0 is white until set.
+  for (float* colour : {lighting_.light0.diffuse, lighting_.light0.specular})
     for (int i = 0; i < 4; ++i) colour[i] = 1;
 }
 
@@ -56,12 +54,8 @@ bool GlContext::SelectMatrixStack(GLenum mode) {
       current_ = &projection_;
       currentLimit_ = kProjectionDepth;
       return true;
-    case GL_TEXTURE:
-      current_ = &texture_;
-      currentLimit_ = kTextureDepth;
-      return true;
   }
-  return false;
+  return false;  // the texture matrix too: this layer draws no textures
 }
 
 Matrix4& GlContext::CurrentMatrix() {
@@ -92,21 +86,9 @@ void GlContext::Normal(float x, float y, float z) {
 }
 
 void GlContext::Begin(GLenum mode) {
-  switch (mode) {
-    case GL_POINTS:
-    case GL_LINES:
-    case GL_LINE_LOOP:
-    case GL_LINE_STRIP:
-    case GL_TRIANGLES:
-    case GL_TRIANGLE_STRIP:
-    case GL_TRIANGLE_FAN:
-    case GL_QUADS:
-    case GL_QUAD_STRIP:
-    case GL_POLYGON:
-      break;
-    default:
-      return Fail(GL_INVALID_ENUM);
-  }
+  // The program draws polygons; strips are drawn as well. Any other mode is refused,
+  // as an unknown one, rather than drawn as something else or not at all.
+  if (mode != GL_POLYGON && mode != GL_TRIANGLE_STRIP) return Fail(GL_INVALID_ENUM);
   inside_ = true;
   mode_ = mode;
   primitive_.clear();
@@ -147,35 +129,12 @@ void GlContext::EmitTriangle(size_t a, size_t b, size_t c, size_t provoking) {
 void GlContext::End() {
   inside_ = false;
   const size_t n = primitive_.size();
-  switch (mode_) {
-    case GL_TRIANGLES:
-      for (size_t i = 0; i + 2 < n; i += 3) EmitTriangle(i, i + 1, i + 2, i + 2);
-      break;
-    case GL_TRIANGLE_STRIP:
-      for (size_t i = 0; i + 2 < n; ++i)
-        i % 2 == 0 ? EmitTriangle(i, i + 1, i + 2, i + 2) : EmitTriangle(i + 1, i, i + 2, i + 2);
-      break;
-    case GL_TRIANGLE_FAN:
-      for (size_t i = 1; i + 1 < n; ++i) EmitTriangle(0, i, i + 1, i + 1);
-      break;
-    case GL_QUADS:
-      for (size_t i = 0; i + 3 < n; i += 4) {
-        EmitTriangle(i, i + 1, i + 2, i + 3);
-        EmitTriangle(i, i + 2, i + 3, i + 3);
-      }
-      break;
-    case GL_QUAD_STRIP:
-      for (size_t i = 0; i + 3 < n; i += 2) {
-        EmitTriangle(i, i + 1, i + 3, i + 3);
-        EmitTriangle(i, i + 3, i + 2, i + 3);
-      }
-      break;
-    case GL_POLYGON:
-      // A convex polygon as a fan from its first vertex, which also gives its flat colour.
-      for (size_t i = 1; i + 1 < n; ++i) EmitTriangle(0, i, i + 1, 0);
-      break;
-    default:
-      break;  // points and lines: not drawn by this layer (the program draws none)
+  if (mode_ == GL_POLYGON) {
+    // A convex polygon as a fan from its first vertex, which also gives its flat colour.
+    for (size_t i = 1; i + 1 < n; ++i) EmitTriangle(0, i, i + 1, 0);
+  } else {
+    for (size_t i = 0; i + 2 < n; ++i)
+      i % 2 == 0 ? EmitTriangle(i, i + 1, i + 2, i + 2) : EmitTriangle(i + 1, i, i + 2, i + 2);
   }
   primitive_.clear();
 }

@@ -1,6 +1,7 @@
-// The state of one OpenGL 1.1 context drawn through WebGL: matrices, lights, material,
-// the primitive being built and the error flag. Vertices are transformed and lit here,
-// per vertex as the desktop drivers do, and handed to WebGL as coloured triangles.
+// The state of one OpenGL 1.1 context drawn through WebGL: the model-view and projection
+// matrices, light 0, the front material, the primitive being built and the error flag.
+// Vertices are transformed and lit here, per vertex as the desktop drivers do, and handed
+// to WebGL as coloured triangles.
 #pragma once
 
 #include <cstddef>
@@ -31,10 +32,11 @@ struct MaterialFace {
   float shininess = 0;
 };
 
+// The program lights its logo with light 0 alone, one-sided, so the other lights and the
+// back material are left out.
 struct LightingState {
-  static constexpr int kLights = 8;
-  LightSource lights[kLights];
-  MaterialFace front, back;
+  LightSource light0;
+  MaterialFace front;
   float sceneAmbient[4] = {0.2f, 0.2f, 0.2f, 1};
   bool enabled = false;
   bool normalize = false;
@@ -81,7 +83,7 @@ private:
   bool inside_ = false;
   GLenum mode_ = 0;
   float normal_[3] = {0, 0, 1};
-  std::vector<Matrix4> modelView_, projection_, texture_;
+  std::vector<Matrix4> modelView_, projection_;
   std::vector<Matrix4>* current_;
   size_t currentLimit_;
   bool normalMatrixValid_ = false;

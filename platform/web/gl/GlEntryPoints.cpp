@@ -1,6 +1,7 @@
-// The OpenGL 1.1 entry points the program calls, on the current GlContext. Without a
-// current context they do nothing, as the desktop libraries do; between glBegin and
-// glEnd only vertex, normal and material calls are allowed.
+// The OpenGL 1.1 entry points the program calls, and those the layer's cases against Mesa
+// check (tests/webgl), on the current GlContext. Without a current context they do
+// nothing, as the desktop libraries do; between glBegin and glEnd only vertex, normal and
+// material calls are allowed.
 #include <GL/gl.h>
 
 #include "platform/web/gl/GlContext.h"
@@ -20,10 +21,8 @@ GlContext* OutsidePrimitive() {
 
 bool IsDepthFunction(GLenum function) { return function >= GL_NEVER && function <= GL_ALWAYS; }
 
-LightSource* LightOf(GlContext& gl, GLenum light) {
-  if (light < GL_LIGHT0 || light >= GL_LIGHT0 + LightingState::kLights) return nullptr;
-  return &gl.Lighting().lights[light - GL_LIGHT0];
-}
+// Light 0, the one light this layer has; null for any other.
+LightSource* LightOf(GlContext& gl, GLenum light) { return light == GL_LIGHT0 ? &gl.Lighting().light0 : nullptr; }
 
 // Sets one of the light's values from `params`; false for a name or value it refuses.
 GLenum SetLight(GlContext& gl, LightSource& light, GLenum name, const GLfloat* params) {
@@ -64,16 +63,12 @@ GLenum SetLight(GlContext& gl, LightSource& light, GLenum name, const GLfloat* p
 }
 
 GLenum SetMaterial(MaterialFace& face, GLenum name, const GLfloat* params) {
-  float* targets[2] = {nullptr, nullptr};
+  float* target = nullptr;
   switch (name) {
-    case GL_AMBIENT: targets[0] = face.ambient; break;
-    case GL_DIFFUSE: targets[0] = face.diffuse; break;
-    case GL_SPECULAR: targets[0] = face.specular; break;
-    case GL_EMISSION: targets[0] = face.emission; break;
-    case GL_AMBIENT_AND_DIFFUSE:
-      targets[0] = face.ambient;
-      targets[1] = face.diffuse;
-      break;
+    case GL_AMBIENT: target = face.ambient; break;
+    case GL_DIFFUSE: target = face.diffuse; break;
+    case GL_SPECULAR: target = face.specular; break;
+    case GL_EMISSION: target = face.emission; break;
     case GL_SHININESS:
       if (params[0] < 0 || params[0] > 128) return GL_INVALID_VALUE;
       face.shininess = params[0];
@@ -81,9 +76,7 @@ GLenum SetMaterial(MaterialFace& face, GLenum name, const GLfloat* params) {
     default:
       return GL_INVALID_ENUM;
   }
-  for (float* target : targets)
-    if (target)
-      for (int i = 0; i < 4; ++i) target[i] = params[i];
+  for (int i = 0; i < 4; ++i) target[i] = params[i];
   return GL_NO_ERROR;
 }
 
@@ -91,36 +84,11 @@ void Material(GLenum faceName, GLenum name, const GLfloat* params) {
   GlContext* gl = CurrentGlContext();
   if (!gl) return;
   if (faceName != GL_FRONT && faceName != GL_BACK && faceName != GL_FRONT_AND_BACK) return gl->Fail(GL_INVALID_ENUM);
-  LightingState& lighting = gl->Lighting();
-  for (MaterialFace* face : {&lighting.front, &lighting.back}) {
-    if ((face == &lighting.front && faceName == GL_BACK) || (face == &lighting.back && faceName == GL_FRONT)) continue;
-    const GLenum error = SetMaterial(*face, name, params);
-    if (error != GL_NO_ERROR) return gl->Fail(error);
-  }
-}
-
-void SetCapability(GLenum capability, bool enabled) {
-  GlContext* gl = OutsidePrimitive();
-  if (!gl) return;
-  LightingState& lighting = gl->Lighting();
-  if (LightSource* light = LightOf(*gl, capability)) {
-    light->enabled = enabled;
-    return;
-  }
-  switch (capability) {
-    case GL_LIGHTING:
-      lighting.enabled = enabled;
-      return;
-    case GL_NORMALIZE:
-      lighting.normalize = enabled;
-      return;
-    case GL_DEPTH_TEST:
-      gl->Flush();
-      gl->enabledDepthTest = enabled;
-      veirosa_webgl_depth_test(enabled, 0);
-      return;
-  }
-  gl->Fail(GL_INVALID_ENUM);  // a capability this layer does not implement
+  // One-sided lighting never reads the back material: a value for it is checked, not kept.
+  MaterialFace& front = gl->Lighting().front;
+  MaterialFace back = front;
+  const GLenum error = SetMaterial(faceName == GL_BACK ? back : front, name, params);
+  if (error != GL_NO_ERROR) gl->Fail(error);
 }
 
 }  // namespace
@@ -175,8 +143,29 @@ void GLAPIENTRY glClear(GLbitfield mask) {
   veirosa_webgl_clear((mask & GL_COLOR_BUFFER_BIT) != 0, (mask & GL_DEPTH_BUFFER_BIT) != 0, c[0], c[1], c[2], c[3]);
 }
 
-void GLAPIENTRY glEnable(GLenum capability) { SetCapability(capability, true); }
-void GLAPIENTRY glDisable(GLenum capability) { SetCapability(capability, false); }
+// The program only ever enables: glDisable is not part of this layer.
+void GLAPIENTRY glEnable(GLenum capability) {
+  GlContext* gl = OutsidePrimitive();
+  if (!gl) return;
+  LightingState& lighting = gl->Lighting();
+  switch (capability) {
+    case GL_LIGHT0:
+      lighting.light0.enabled = true;
+      return;
+    case GL_LIGHTING:
+      lighting.enabled = true;
+      return;
+    case GL_NORMALIZE:
+      lighting.normalize = true;
+      return;
+    case GL_DEPTH_TEST:
+      gl->Flush();
+      gl->enabledDepthTest = true;
+      veirosa_webgl_depth_test(1, 0);
+      return;
+  }
+  gl->Fail(GL_INVALID_ENUM);  // a capability this layer does not implement
+}
 
 void GLAPIENTRY glDepthFunc(GLenum function) {
   GlContext* gl = OutsidePrimitive();
@@ -204,8 +193,6 @@ void GLAPIENTRY glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
 void GLAPIENTRY glFlush() {
   if (GlContext* gl = OutsidePrimitive()) gl->Flush();
 }
-
-void GLAPIENTRY glFinish() { glFlush(); }
 
 void GLAPIENTRY glMatrixMode(GLenum mode) {
   GlContext* gl = OutsidePrimitive();

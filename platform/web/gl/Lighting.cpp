@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "math/Pi.h"
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 float Dot(const float a[3], const float b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
@@ -59,8 +59,7 @@ void LitVertexColor(const LightingState& lighting, const float eyeNormal[3], con
                     float color[4]) {
   const MaterialFace& material = lighting.front;
   for (int i = 0; i < 3; ++i) color[i] = material.emission[i] + lighting.sceneAmbient[i] * material.ambient[i];
-  for (const LightSource& light : lighting.lights)
-    if (light.enabled) AddLight(light, material, eyeNormal, eyePosition, color);
+  if (lighting.light0.enabled) AddLight(lighting.light0, material, eyeNormal, eyePosition, color);
   for (int i = 0; i < 3; ++i) color[i] = std::clamp(color[i], 0.0f, 1.0f);
   color[3] = std::clamp(material.diffuse[3], 0.0f, 1.0f);
 }

@@ -1,5 +1,5 @@
 // The colour of one vertex under the fixed-function lighting equation of OpenGL 1.1:
-// front material, infinite viewer, one-sided, no colour material.
+// light 0, front material, infinite viewer, one-sided, no colour material.
 #pragma once
 
 #include "platform/web/gl/GlContext.h"

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "math/Pi.h"
+
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 float& At(Matrix4& a, int row, int column) { return a.m[column * 4 + row]; }
 float At(const Matrix4& a, int row, int column) { return a.m[column * 4 + row]; }

@@ -1,9 +1,10 @@
 // The page's side of the program: the panel that stands for the main window, its menu
 // bar, the boxes, and the queue of what the user did, which the C++ side takes one
-// event at a time (platform/web/PageEvents.h).
+// event at a time (platform/web/PageEvents.h; the build writes its kinds as
+// $VeirosaPageEvents).
 mergeInto(LibraryManager.library, {
+  $VeirosaPage__deps: ['$VeirosaPageEvents'],
   $VeirosaPage: {
-    kKey: 1, kCommand: 2, kResize: 3, kBoxClosed: 4, kClose: 5,
     queue: [],
     wake: null,
     attached: false,
@@ -83,7 +84,7 @@ mergeInto(LibraryManager.library, {
 
     choose: function(entry) {
       VeirosaPage.closeMenus(true);
-      if (entry.command) VeirosaPage.push(VeirosaPage.kCommand, entry.command);
+      if (entry.command) VeirosaPage.push(VeirosaPageEvents.Command, entry.command);
     },
 
     // Arrows, Return, Esc and mnemonic letters in an open menu, as a desktop menu takes them.
@@ -137,7 +138,7 @@ mergeInto(LibraryManager.library, {
       }
       if (event.target == VeirosaPage.$('client') && event.key == 'Escape') {
         event.preventDefault();
-        VeirosaPage.push(VeirosaPage.kKey, 27);
+        VeirosaPage.push(VeirosaPageEvents.Key, 27);
       }
     },
 
@@ -147,7 +148,7 @@ mergeInto(LibraryManager.library, {
       var key = event.key == 'Enter' ? '\r' : event.key;
       if (key.length != 1 || key.charCodeAt(0) > 255) return;
       event.preventDefault();
-      VeirosaPage.push(VeirosaPage.kKey, key.charCodeAt(0));
+      VeirosaPage.push(VeirosaPageEvents.Key, key.charCodeAt(0));
     },
 
     attach: function() {
@@ -165,15 +166,15 @@ mergeInto(LibraryManager.library, {
       document.querySelectorAll('#touch-keys button[data-key]').forEach(function(button) {
         button.addEventListener('click', function() {
           var key = button.getAttribute('data-key');
-          VeirosaPage.push(VeirosaPage.kKey, key == 'Esc' ? 27 : key.charCodeAt(0));
+          VeirosaPage.push(VeirosaPageEvents.Key, key == 'Esc' ? 27 : key.charCodeAt(0));
         });
       });
       new ResizeObserver(function() {
         var size = VeirosaPage.syncCanvas();
-        VeirosaPage.push(VeirosaPage.kResize, size[0], size[1]);
+        VeirosaPage.push(VeirosaPageEvents.Resize, size[0], size[1]);
       }).observe(VeirosaPage.$('form'));
       // Closing the tab is the window's close button.
-      window.addEventListener('pagehide', function() { VeirosaPage.push(VeirosaPage.kClose); });
+      window.addEventListener('pagehide', function() { VeirosaPage.push(VeirosaPageEvents.Close); });
       var restart = VeirosaPage.$('restart');
       if (restart) restart.addEventListener('click', function() { location.reload(); });
     },
@@ -321,7 +322,7 @@ mergeInto(LibraryManager.library, {
       if (box.open) box.close();
       box.remove();
       VeirosaPage.focusClient();
-      VeirosaPage.push(VeirosaPage.kBoxClosed);
+      VeirosaPage.push(VeirosaPageEvents.BoxClosed);
     };
     ok.addEventListener('click', close);
     box.addEventListener('cancel', function(event) { event.preventDefault(); close(); });

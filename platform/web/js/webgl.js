@@ -1,6 +1,9 @@
 // The page's WebGL: the drawing area's one context, and the few calls the C++ side's
-// fixed-function layer makes (platform/web/gl). Vertices arrive transformed and lit.
+// fixed-function layer makes (declared in platform/web/gl/WebGlCalls.h). Vertices arrive
+// transformed and lit. The failures' codes are platform/web/ErrorCodes.h's, which the
+// build writes as $VeirosaErrorCodes.
 mergeInto(LibraryManager.library, {
+  $VeirosaGl__deps: ['$VeirosaErrorCodes'],
   $VeirosaGl: {
     gl: null,
     buffer: null,
@@ -9,16 +12,14 @@ mergeInto(LibraryManager.library, {
       'void main() { gl_Position = position; shade = colour; }',
     fragmentShader:
       'precision mediump float; varying vec4 shade; void main() { gl_FragColor = shade; }',
-    // Codes of platform/web/ErrorCodes.h.
-    kNoCanvas: 1, kNoWebGl: 2, kRefused: 3, kLost: 9, kNoProgram: 10,
   },
 
   // Asks the browser for the context the request describes; 0 or the failure's code.
   veirosa_webgl_choose__deps: ['$VeirosaGl'],
   veirosa_webgl_choose: function(depth) {
     var canvas = document.getElementById('client');
-    if (!canvas) return VeirosaGl.kNoCanvas;
-    if (typeof WebGLRenderingContext == 'undefined') return VeirosaGl.kNoWebGl;
+    if (!canvas) return VeirosaErrorCodes.NoDeviceContext;
+    if (typeof WebGLRenderingContext == 'undefined') return VeirosaErrorCodes.NoWebGl;
     var gl = null;
     try {
       // An opaque surface without smoothing of edges, as a desktop window's framebuffer.
@@ -29,8 +30,8 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       gl = null;
     }
-    if (!gl) return VeirosaGl.kRefused;
-    if (gl.isContextLost()) return VeirosaGl.kLost;
+    if (!gl) return VeirosaErrorCodes.WebGlRefused;
+    if (gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
     VeirosaGl.gl = gl;
     return 0;
   },
@@ -39,7 +40,7 @@ mergeInto(LibraryManager.library, {
   veirosa_webgl_prepare__deps: ['$VeirosaGl'],
   veirosa_webgl_prepare: function() {
     var gl = VeirosaGl.gl;
-    if (!gl || gl.isContextLost()) return VeirosaGl.kLost;
+    if (!gl || gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
     var program = gl.createProgram();
     [[gl.VERTEX_SHADER, VeirosaGl.vertexShader], [gl.FRAGMENT_SHADER, VeirosaGl.fragmentShader]]
       .forEach(function(part) {
@@ -51,7 +52,7 @@ mergeInto(LibraryManager.library, {
     gl.bindAttribLocation(program, 0, 'position');
     gl.bindAttribLocation(program, 1, 'colour');
     gl.linkProgram(program);
-    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) return VeirosaGl.kNoProgram;
+    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) return VeirosaErrorCodes.NoDrawingProgram;
     gl.useProgram(program);
     VeirosaGl.buffer = gl.createBuffer();
     gl.bindBuffer(gl.ARRAY_BUFFER, VeirosaGl.buffer);

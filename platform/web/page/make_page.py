@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the program's page from index.html.in: the style inline, the icon as a data:
-URI, and the script beside it (--script-src) or inline (--inline-script). The
+"""Writes the program's page from index.html.in: the main window's caption, the style inline
+with the window's outer size, the icon as a data: URI, and the script beside it
+(--script-src) or inline (--inline-script). The
 Content-Security-Policy allows only these: the inline style and script by their hashes,
 the WebAssembly module's compilation (no eval), the module's file or data: URI, and
 pictures from data: URIs."""
 import argparse
 import base64
 import hashlib
+import html
 
 
 def digest(text):
@@ -19,6 +21,8 @@ def main():
     parser.add_argument("--style", required=True)
     parser.add_argument("--icon", required=True)
     parser.add_argument("--output", required=True)
+    parser.add_argument("--caption", required=True, help="the main window's caption, also the page's title")
+    parser.add_argument("--outer-size", required=True, help="the main window's outer size, WIDTHxHEIGHT")
     group = parser.add_mutually_exclusive_group(required=True)
     group.add_argument("--script-src", help="the script's file name, beside the page")
     group.add_argument("--inline-script", help="the script to put into the page")
@@ -28,6 +32,9 @@ def main():
         page = f.read()
     with open(options.style, encoding="utf-8") as f:
         style = f.read()
+    width, height = (str(int(number)) for number in options.outer_size.split("x"))
+    style = style.replace("@OUTER_WIDTH@", width).replace("@OUTER_HEIGHT@", height)
+    page = page.replace("@CAPTION@", html.escape(options.caption))
     with open(options.icon, "rb") as f:
         icon = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
 

@@ -1,6 +1,6 @@
 // Counts the heap blocks the whole process asks for (every library and thread, Mesa
 // and its rasteriser threads included) by standing in front of the C library's
-// allocator. Linked into a benchmark binary only.
+// allocator (operator new included, which asks malloc). Linked into a benchmark binary only.
 #pragma once
 
 #include <cstddef>
