@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "controls/ViewAngles.h"
+#include "controls/KeyPress.h"
 #include "model/LogoModel.h"
 
 namespace {
@@ -23,11 +23,8 @@ void DrawMinimalLogoFrame() {
 }
 
 bool TurnMinimalLogo(int key) {
-  switch (key) {
-    case 'x': case 'X': ViewAngles.X += kViewAngleStep; return true;
-    case 'y': case 'Y': ViewAngles.Y += kViewAngleStep; return true;
-    case 'z': case 'Z': ViewAngles.Z += kViewAngleStep; return true;
-    case 27: ViewAngles = InitialViewAngles; return true;
-    default: return false;
-  }
+  const ViewKey viewKey = ViewKeyFor(static_cast<char>(key));
+  if (viewKey == ViewKey::None) return false;
+  ViewAngles = AnglesAfterKey(viewKey, ViewAngles, InitialViewAngles);
+  return true;
 }
