@@ -7,11 +7,27 @@ mergeInto(LibraryManager.library, {
   $VeirosaGl: {
     gl: null,
     buffer: null,
+    // The program's viewport, in CSS pixels as it counts its window's size; the drawing
+    // buffer has `scale` of its pixels per CSS pixel (the page sets it, js/page.js).
+    viewport: [0, 0, 0, 0],
+    scale: [1, 1],
     vertexShader:
       'attribute vec4 position; attribute vec4 colour; varying vec4 shade;' +
       'void main() { gl_Position = position; shade = colour; }',
     fragmentShader:
       'precision mediump float; varying vec4 shade; void main() { gl_FragColor = shade; }',
+
+    applyViewport: function() {
+      var gl = VeirosaGl.gl, v = VeirosaGl.viewport, s = VeirosaGl.scale;
+      if (gl) gl.viewport(Math.round(v[0] * s[0]), Math.round(v[1] * s[1]), Math.round(v[2] * s[0]), Math.round(v[3] * s[1]));
+    },
+
+    // A drawing buffer of another density: the viewport keeps its place in CSS pixels.
+    rescale: function(x, y) {
+      if (VeirosaGl.scale[0] == x && VeirosaGl.scale[1] == y) return;
+      VeirosaGl.scale = [x, y];
+      VeirosaGl.applyViewport();
+    },
   },
 
   // Asks the browser for the context the request describes; 0 or the failure's code.
@@ -33,6 +49,8 @@ mergeInto(LibraryManager.library, {
     if (!gl) return VeirosaErrorCodes.WebGlRefused;
     if (gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
     VeirosaGl.gl = gl;
+    // A new context's viewport is its drawing buffer, as a desktop context's is its window.
+    VeirosaGl.viewport = [0, 0, canvas.width / VeirosaGl.scale[0], canvas.height / VeirosaGl.scale[1]];
     return 0;
   },
 
@@ -98,7 +116,8 @@ mergeInto(LibraryManager.library, {
 
   veirosa_webgl_viewport__deps: ['$VeirosaGl'],
   veirosa_webgl_viewport: function(x, y, width, height) {
-    if (VeirosaGl.gl) VeirosaGl.gl.viewport(x, y, width, height);
+    VeirosaGl.viewport = [x, y, width, height];
+    VeirosaGl.applyViewport();
   },
 
   // `fn` 0 keeps the comparison; WebGL numbers its functions as OpenGL does.
