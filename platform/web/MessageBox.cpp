@@ -1,6 +1,6 @@
 // The boxes as the page's modal dialogs. The call returns when the box is closed; until
 // then the page's other input waits unanswered, and the panel is still repainted when
-// its size or density changes.
+// its size or density changes or its context comes back.
 #include "platform/MessageBox.h"
 
 #include "platform/Application.h"

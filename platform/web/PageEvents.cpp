@@ -17,6 +17,9 @@ bool HandleWindowEvent(TForm& form, const PageEvent& event) {
     case PageEvent::Redraw:
       form.Repaint();
       return true;
+    case PageEvent::ContextRestored:
+      form.ContextRestored();
+      return true;
     default:
       return false;
   }

@@ -263,6 +263,9 @@ mergeInto(LibraryManager.library, {
       } catch (e) {
         VeirosaPage.watchRatio();
       }
+      // The browser gave back the context it took away: the program makes it current again
+      // and draws.
+      canvas.addEventListener('webglcontextrestored', function() { VeirosaPage.push(VeirosaPageEvents.ContextRestored); });
       // Closing the tab is the window's close button.
       window.addEventListener('pagehide', function() { VeirosaPage.push(VeirosaPageEvents.Close); });
       var restart = VeirosaPage.$('restart');
