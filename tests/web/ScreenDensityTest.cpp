@@ -101,7 +101,9 @@ TEST_P(AtADensity, DrawsAPixelPerDevicePixelTheLinuxProgramsPictureOnlyFiner) {
   page->Type("yyyxx");
   const Picture turned = ClientArea();
   EXPECT_TRUE(SameAsLinuxUpToEdges(Reduced(turned, ratio), linux.TypeAndCapture("yyyxx"))) << "turned";
-  if (ratio > 1) EXPECT_TRUE(DrawnAtTheDevicesPixels(turned.image, ratio));
+  if (ratio > 1) {
+    EXPECT_TRUE(DrawnAtTheDevicesPixels(turned.image, ratio));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, AtADensity, testing::Values(1, 2, 3),
@@ -120,11 +122,16 @@ TEST_P(ChangingDensity, DrawsAgainAtTheNewRatio) {
   const PixelRect outer = page->Bounds("#form");
 
   page->SetDevicePixelRatio(ratio);
+  // A browser's zoom also resizes its window's viewport in CSS pixels, which Chromium's
+  // emulation of a density leaves out (nor does it report the change to media queries).
+  page->Evaluate("dispatchEvent(new Event('resize')); true");
   ASSERT_TRUE(page->WaitFor("document.getElementById('client').width == 552 * " + std::to_string(ratio)))
       << "the drawing buffer did not follow the ratio";
   const Picture finer = SettledLogo();
   ASSERT_EQ(finer.image.width, 552 * ratio) << "no logo drawn after the change";
-  if (ratio > 1) EXPECT_TRUE(DrawnAtTheDevicesPixels(finer.image, ratio));
+  if (ratio > 1) {
+    EXPECT_TRUE(DrawnAtTheDevicesPixels(finer.image, ratio));
+  }
 
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());

@@ -29,16 +29,19 @@ mergeInto(LibraryManager.library, {
 
     boxOpen: function() { return document.querySelector('dialog.message-box[open]') != null; },
 
-    // The canvas's drawing buffer has a pixel per device pixel of the drawing area: as many
-    // as the browser counted (devicePixelContentBoxSize), else its CSS size times the ratio.
+    // The canvas's drawing buffer has a pixel per device pixel of the drawing area: its CSS
+    // size times the ratio, or the browser's own count (devicePixelContentBoxSize), which
+    // can differ by the pixel its snapping adds or takes. A count further off is not taken:
+    // Chromium's emulation of a screen's density leaves it in CSS pixels.
     // Returns the client size in CSS pixels, which is all the program sees, and whether the
     // buffer was made anew (blank) at an unchanged client size.
     syncCanvas: function() {
       var area = VeirosaPage.$('area'), canvas = VeirosaPage.$('client');
       var width = area.clientWidth, height = area.clientHeight, ratio = window.devicePixelRatio || 1;
-      var counted = VeirosaPage.devicePixels;
-      if (!counted || counted.client[0] != width || counted.client[1] != height)
-        counted = {size: [Math.round(width * ratio), Math.round(height * ratio)]};
+      var counted = VeirosaPage.devicePixels, size = [Math.round(width * ratio), Math.round(height * ratio)];
+      if (!counted || counted.client[0] != width || counted.client[1] != height ||
+          Math.abs(counted.size[0] - size[0]) > 1 || Math.abs(counted.size[1] - size[1]) > 1)
+        counted = {size: size};
       var renewed = canvas.width != counted.size[0] || canvas.height != counted.size[1];
       if (canvas.width != counted.size[0]) canvas.width = counted.size[0];
       if (canvas.height != counted.size[1]) canvas.height = counted.size[1];
@@ -56,7 +59,8 @@ mergeInto(LibraryManager.library, {
       if (size[2]) VeirosaPage.push(VeirosaPageEvents.Redraw);
     },
 
-    // Where the browser cannot count device pixels, a change of ratio is watched by itself.
+    // A change of ratio alone, which the resize observer does not see where the browser
+    // counts no device pixels, or not as such.
     watchRatio: function() {
       matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)').addEventListener('change', function() {
         VeirosaPage.areaChanged();
@@ -261,8 +265,11 @@ mergeInto(LibraryManager.library, {
       try {
         observer.observe(canvas, {box: 'device-pixel-content-box'});
       } catch (e) {
-        VeirosaPage.watchRatio();
+        // A browser that counts no device pixels: the ratio and the form's size are enough.
       }
+      VeirosaPage.watchRatio();
+      // A zoom also resizes the browser's viewport in CSS pixels.
+      window.addEventListener('resize', VeirosaPage.areaChanged);
       // The browser gave back the context it took away: the program makes it current again
       // and draws.
       canvas.addEventListener('webglcontextrestored', function() { VeirosaPage.push(VeirosaPageEvents.ContextRestored); });
