@@ -23,12 +23,24 @@ void TForm1::FormCreate(TObject*) {
   if (!SetFramebufferConfig(DeviceContext, config, request)) FailContextStep("SetPixelFormat failed");
   RenderContext = CreateRenderContext(DeviceContext);
   if (!RenderContext) FailContextStep("wglCreateContext failed");
-  if (!MakeRenderContextCurrent(DeviceContext, RenderContext)) FailContextStep("wglMakeCurrent failed");
+  MakeContextCurrent();
   GLReady = true;
 
   InitialViewAngles = {0, 0, 0};
   ViewAngles = InitialViewAngles;
   SetupScene();
+}
+
+void TForm1::MakeContextCurrent() {
+  if (!MakeRenderContextCurrent(DeviceContext, RenderContext)) FailContextStep("wglMakeCurrent failed");
+}
+
+// The scene set up on the context is the program's own and outlives the loss; only the
+// window system's side is made again, then the current view drawn.
+void TForm1::FormContextRestored(TObject*) {
+  if (!GLReady) return;
+  MakeContextCurrent();
+  Repaint();
 }
 
 void TForm1::FormDestroy(TObject*) {

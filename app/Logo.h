@@ -28,6 +28,7 @@ public:
   void FormPaint(TObject* Sender);
   void FormKeyPress(TObject* Sender, char& Key);
   void FormResize(TObject* Sender);
+  void FormContextRestored(TObject* Sender);
   void PosioInicial1Click(TObject* Sender);
   void Sair1Click(TObject* Sender);
   void Manualdousurio1Click(TObject* Sender);
@@ -40,6 +41,9 @@ public:
 
 private:
   std::unique_ptr<TMainMenu> menu_;
+
+  // The last context step, at creation and again when a lost context is given back.
+  void MakeContextCurrent();
 
   friend void LoadLogoDescription(TForm1& form);
 };

@@ -44,4 +44,5 @@ void LoadLogoDescription(TForm1& form) {
   form.OnKeyPress = std::bind(&TForm1::FormKeyPress, &form, _1, _2);
   form.OnPaint = std::bind(&TForm1::FormPaint, &form, _1);
   form.OnResize = std::bind(&TForm1::FormResize, &form, _1);
+  form.OnContextRestored = std::bind(&TForm1::FormContextRestored, &form, _1);
 }

@@ -35,6 +35,10 @@ void TForm::Resized() {
   if (OnResize) Application->Dispatch([this] { OnResize(this); });
 }
 
+void TForm::ContextRestored() {
+  if (OnContextRestored) Application->Dispatch([this] { OnContextRestored(this); });
+}
+
 void TForm::CloseRequested() {
   if (Application->MainForm() == this) Application->Terminate();
 }

@@ -21,6 +21,9 @@ public:
   TNotifyEvent OnPaint;
   TNotifyEvent OnResize;
   TKeyPressEvent OnKeyPress;
+  // Where the window system can take the window's OpenGL context away and give it back
+  // (a browser does): it has been given back, and is to be made current and drawn on.
+  TNotifyEvent OnContextRestored;
 
   void SetCaption(const std::string& caption);
   // The design bounds of the whole window, before any client sizing.
@@ -55,6 +58,7 @@ public:
   void Paint();
   void CharTyped(char key);
   void Resized();
+  void ContextRestored();
   void CloseRequested();
 
 private:

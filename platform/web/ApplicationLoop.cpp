@@ -15,15 +15,13 @@ void RunEventLoop(const TApplication& application) {
   if (!main) return;
   while (!application.Terminated()) {
     const PageEvent event = NextPageEvent();
+    if (HandleWindowEvent(*main, event)) continue;
     switch (event.kind) {
       case PageEvent::Key:
         main->CharTyped(static_cast<char>(event.numbers[0]));
         break;
       case PageEvent::Command:
         if (TMenuItem* item = main->Platform().Command(event.numbers[0])) item->Click();
-        break;
-      case PageEvent::Resize:
-        HandlePanelResize(*main, event);
         break;
       case PageEvent::Close:
         main->CloseRequested();

@@ -1,6 +1,6 @@
 // The boxes as the page's modal dialogs. The call returns when the box is closed; until
 // then the page's other input waits unanswered, and the panel is still repainted when
-// its size changes.
+// its size or density changes or its context comes back.
 #include "platform/MessageBox.h"
 
 #include "platform/Application.h"
@@ -13,6 +13,6 @@ void ShowMessageBox(const std::string& title, const std::string& text, MessageBo
     const PageEvent event = NextPageEvent();
     if (event.kind == PageEvent::BoxClosed) return;
     TForm* owner = Application ? Application->ShownMainForm() : nullptr;
-    if (event.kind == PageEvent::Resize && owner) HandlePanelResize(*owner, event);
+    if (owner) HandleWindowEvent(*owner, event);
   }
 }

@@ -9,6 +9,18 @@ PageEvent NextPageEvent() {
   return event;
 }
 
-void HandlePanelResize(TForm& form, const PageEvent& event) {
-  if (form.Platform().ClientSizeChanged(event.numbers[0], event.numbers[1])) form.Resized();
+bool HandleWindowEvent(TForm& form, const PageEvent& event) {
+  switch (event.kind) {
+    case PageEvent::Resize:
+      if (form.Platform().ClientSizeChanged(event.numbers[0], event.numbers[1])) form.Resized();
+      return true;
+    case PageEvent::Redraw:
+      form.Repaint();
+      return true;
+    case PageEvent::ContextRestored:
+      form.ContextRestored();
+      return true;
+    default:
+      return false;
+  }
 }

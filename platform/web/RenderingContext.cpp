@@ -1,6 +1,7 @@
 // The four context steps on WebGL: choosing asks the browser for the drawing area's
 // context, setting records the one configuration, creating builds the program that
-// draws, making current points the GL calls at it.
+// draws, making current points the GL calls at it (and builds that program again on a
+// context the browser took away and gave back).
 #include "platform/RenderingContext.h"
 
 #include "platform/PlatformError.h"
@@ -52,7 +53,7 @@ bool MakeRenderContextCurrent(TDeviceContext dc, TRenderContext rc) {
   }
   if (!dc) return Failed(PlatformError::NoDeviceContext, false);
   if (dc->config == 0) return Failed(PlatformError::NoConfigApplied, false);
-  if (veirosa_webgl_lost()) return Failed(PlatformError::ContextLost, false);
+  if (const int code = veirosa_webgl_ready()) return Failed(static_cast<uint32_t>(code), false);
   SetCurrentGlContext(&rc->gl);
   return true;
 }

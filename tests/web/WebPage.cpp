@@ -47,8 +47,12 @@ WebPage::WebPage(const std::vector<std::string>& chromiumFlags) : browser_(chrom
   browser_.Call("Log.enable");
   browser_.Call("Network.enable");
   // Without it a screenshot comes back smaller than the viewport asked for.
+  SetDevicePixelRatio(1);
+}
+
+void WebPage::SetDevicePixelRatio(double ratio) {
   browser_.Call("Emulation.setDeviceMetricsOverride",
-                {{"width", kViewportWidth}, {"height", kViewportHeight}, {"deviceScaleFactor", 1}, {"mobile", false}});
+                {{"width", kViewportWidth}, {"height", kViewportHeight}, {"deviceScaleFactor", ratio}, {"mobile", false}});
 }
 
 void WebPage::Open(const std::string& url) {
@@ -129,6 +133,20 @@ void WebPage::Click(const std::string& selector) {
   for (const char* type : {"mousePressed", "mouseReleased"})
     browser_.Call("Input.dispatchMouseEvent",
                   {{"type", type}, {"x", x}, {"y", y}, {"button", "left"}, {"clickCount", 1}});
+}
+
+void WebPage::Drag(double x, double y, double dx, double dy, int steps) {
+  std::vector<std::pair<std::string, nlohmann::json>> events = {
+      {"Input.dispatchMouseEvent", {{"type", "mouseMoved"}, {"x", x}, {"y", y}}},
+      {"Input.dispatchMouseEvent",
+       {{"type", "mousePressed"}, {"x", x}, {"y", y}, {"button", "left"}, {"buttons", 1}, {"clickCount", 1}}}};
+  for (int i = 1; i <= steps; ++i)
+    events.push_back({"Input.dispatchMouseEvent",
+                      {{"type", "mouseMoved"}, {"x", x + dx * i / steps}, {"y", y + dy * i / steps}, {"button", "left"},
+                       {"buttons", 1}}});
+  events.push_back({"Input.dispatchMouseEvent",
+                    {{"type", "mouseReleased"}, {"x", x + dx}, {"y", y + dy}, {"button", "left"}, {"clickCount", 1}}});
+  browser_.CallAll(events);
 }
 
 Picture WebPage::Capture(const PixelRect& rect) {

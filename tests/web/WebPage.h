@@ -12,7 +12,8 @@
 #include "tests/e2e/Picture.h"
 #include "tests/support/HeadlessChromium.h"
 
-// The viewport every page is shown in, in CSS pixels (one device pixel each).
+// The viewport every page is shown in, in CSS pixels (one device pixel each unless a test
+// sets another ratio).
 constexpr int kViewportWidth = 1024;
 constexpr int kViewportHeight = 768;
 
@@ -22,6 +23,9 @@ constexpr int kAlt = 1, kShift = 8;
 class WebPage {
 public:
   explicit WebPage(const std::vector<std::string>& chromiumFlags = {});
+
+  // Shows the viewport with `ratio` device pixels per CSS pixel, as a screen of that density.
+  void SetDevicePixelRatio(double ratio);
 
   // Goes to `url` and waits until the page and what it loads are in.
   void Open(const std::string& url);
@@ -33,6 +37,10 @@ public:
   // Where the first element matching `selector` lies in the viewport (its border box).
   PixelRect Bounds(const std::string& selector);
 
+  // A drag with the left button from (x, y) by (dx, dy), in viewport coordinates, moved in
+  // `steps` equal steps.
+  void Drag(double x, double y, double dx, double dy, int steps = 4);
+
   // A key press (down and up) as the keyboard sends it: "x" or "X" (with Shift), "Escape",
   // "Enter", "ArrowDown", ...; a letter with kAlt types no character.
   void Press(const std::string& key, int modifiers = 0);
@@ -42,7 +50,7 @@ public:
   void PressAll(const std::vector<std::string>& keys);
   void Click(const std::string& selector);
 
-  // What the viewport shows inside `rect`.
+  // What the viewport shows inside `rect` (in CSS pixels), at one pixel per device pixel.
   Picture Capture(const PixelRect& rect);
 
   // Errors the console showed so far: console.error, uncaught exceptions, failed loads.

@@ -48,6 +48,7 @@ void WebProgram::SetUp() {
   ASSERT_TRUE(std::filesystem::exists(SiteFolder() + "/" + kSitePage))
       << "no site in " << SiteFolder() << ": build it with scripts/build-web";
   page = std::make_unique<WebPage>(ChromiumFlags());
+  if (DevicePixelRatio() != 1) page->SetDevicePixelRatio(DevicePixelRatio());
   OpenTheProgram();
 }
 
@@ -81,24 +82,8 @@ Picture WebProgram::SettledLogo() {
   return Picture{};
 }
 
-Picture WebProgram::ClientArea() {
-  const PixelRect area = page->Bounds("canvas#client");
-  Picture picture = page->Capture(area);
-  // The panel's resize grip (a #grip, or the browser's own for CSS resize, 15 pixels square
-  // in the padding box's corner) stands over the drawing area's corner.
-  const auto grip = page->Evaluate(
-      "(() => { const g = document.getElementById('grip'); if (g) { const r = g.getBoundingClientRect();"
-      " return [r.left, r.top, r.right, r.bottom]; }"
-      " const f = document.getElementById('form'), s = getComputedStyle(f); if (s.resize === 'none') return null;"
-      " const r = f.getBoundingClientRect(), right = r.right - parseFloat(s.borderRightWidth),"
-      " bottom = r.bottom - parseFloat(s.borderBottomWidth); return [right - 15, bottom - 15, right, bottom]; })()");
-  if (grip.is_array()) {
-    const int left = static_cast<int>(grip[0].get<double>()), top = static_cast<int>(grip[1].get<double>());
-    const int right = static_cast<int>(grip[2].get<double>() + 0.999), bottom = static_cast<int>(grip[3].get<double>() + 0.999);
-    picture.covered.push_back({left - area.x, top - area.y, right - left, bottom - top});
-  }
-  return picture;
-}
+// The whole drawing area: the panel's grip is on its frame, nothing covers the picture.
+Picture WebProgram::ClientArea() { return page->Capture(page->Bounds("canvas#client")); }
 
 bool WebProgram::MenuIsOpen() {
   return page->Evaluate(kMenuShows) == true;

@@ -47,8 +47,11 @@ protected:
   virtual std::string Url() const { return SiteAddress() + kSitePage; }
   // Whether SetUp waits for the logo's first frame.
   virtual bool DrawsTheLogo() const { return true; }
+  // Device pixels per CSS pixel of the screen the page is opened on.
+  virtual double DevicePixelRatio() const { return 1; }
 
-  // The drawing area as it shows now (every key sent so far has been handled and drawn).
+  // The drawing area as it shows now (every key sent so far has been handled and drawn), a
+  // pixel per device pixel.
   Picture ClientArea();
   // Opens a menu of the bar with Alt and its mnemonic, then chooses an item by its own.
   void ChooseFromMenu(const std::string& mnemonic, const std::string& item);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "controls/MessageTexts.h"
@@ -62,6 +63,37 @@ TEST_F(WebWindow, EighteenXTurnTheLogoAQuarterAndEscOrTheResetCommandPutItBack) 
   EXPECT_LE(ClearlyDifferingPixels(ClientArea(), atRest), kSame) << "the reset command";
   page->Type("yz");  // the drawing area has the focus again after the menu
   EXPECT_GT(ClearlyDifferingPixels(ClientArea(), atRest), kSame) << "keys after the menu";
+}
+
+// The panel is resized from its frame, as a desktop window is: the corner outside the
+// drawing area moves both edges, the bottom edge away from it the height alone. The drawing
+// area is no grip: it shows the picture to its last corner pixel.
+TEST_F(WebWindow, ResizesByItsFrameAndNotByTheDrawingArea) {
+  const PixelRect area = page->Bounds("canvas#client");
+  EXPECT_EQ(NonWhitePixels(atRest, {area.width - 20, area.height - 20, 20, 20}), 0)
+      << "something stands over the drawing area's corner";
+  auto outerSize = [&] {
+    const auto size = page->Evaluate("[document.getElementById('form').offsetWidth, document.getElementById('form').offsetHeight]");
+    return std::make_pair(size[0].get<int>(), size[1].get<int>());
+  };
+
+  page->Drag(area.x + area.width - 1.5, area.y + area.height - 1.5, 40, 30);
+  EXPECT_EQ(outerSize(), std::make_pair(608, 532)) << "the drawing area's corner resized the panel";
+
+  PixelRect frame = page->Bounds("#form");
+  page->Drag(frame.x + frame.width - 1.5, frame.y + frame.height - 1.5, 40, 30);
+  EXPECT_EQ(outerSize(), std::make_pair(648, 562)) << "the frame's corner";
+  frame = page->Bounds("#form");
+  page->Drag(frame.x + frame.width / 2.0, frame.y + frame.height - 1.5, 40, -30);
+  EXPECT_EQ(outerSize(), std::make_pair(648, 532)) << "the bottom edge";
+
+  // The program took the new size and drew in it, and the keys still reach it.
+  EXPECT_EQ(page->Evaluate("document.getElementById('client').width"), 640);
+  EXPECT_EQ(page->Evaluate("document.activeElement.id"), "client");
+  const Picture resized = ClientArea();
+  EXPECT_TRUE(ShowsTheLogo(resized));
+  page->Type(std::string(18, 'x'));
+  EXPECT_GT(ClearlyDifferingPixels(ClientArea(), resized), kDifferent);
 }
 
 // A phone: a touch screen narrower than the panel, no keyboard.

@@ -7,8 +7,9 @@ extern "C" {
 int veirosa_webgl_choose(int depth);
 // Builds the program every triangle is drawn with; 0 or the failure's code.
 int veirosa_webgl_prepare();
-// Nonzero when there is no context or the browser has lost it.
-int veirosa_webgl_lost();
+// 0 when the context can be drawn on, having made again what was made on it if the browser
+// took it away and gave it back; else the failure's code.
+int veirosa_webgl_ready();
 // Gives the context back to the browser.
 void veirosa_webgl_release();
 

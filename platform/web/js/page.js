@@ -3,13 +3,15 @@
 // event at a time (platform/web/PageEvents.h; the build writes its kinds as
 // $VeirosaPageEvents).
 mergeInto(LibraryManager.library, {
-  $VeirosaPage__deps: ['$VeirosaPageEvents'],
+  $VeirosaPage__deps: ['$VeirosaPageEvents', '$VeirosaGl'],
   $VeirosaPage: {
     queue: [],
     wake: null,
     attached: false,
     keptAlive: false,
     shown: false,
+    clientSize: [0, 0],   // the drawing area's, in CSS pixels, when the canvas last followed it
+    devicePixels: null,   // the browser's count of them then: {client: [w, h], size: [w, h]}
     openMenu: -1,
     tops: [],   // per menu of the bar: {item, menu, entries: [{element, command, mnemonic}], mnemonic}
 
@@ -27,13 +29,91 @@ mergeInto(LibraryManager.library, {
 
     boxOpen: function() { return document.querySelector('dialog.message-box[open]') != null; },
 
-    // The canvas's drawing buffer follows the drawing area's size in CSS pixels.
+    // The canvas's drawing buffer has a pixel per device pixel of the drawing area: its CSS
+    // size times the ratio, or the browser's own count (devicePixelContentBoxSize), which
+    // can differ by the pixel its snapping adds or takes. A count further off is not taken:
+    // Chromium's emulation of a screen's density leaves it in CSS pixels.
+    // Returns the client size in CSS pixels, which is all the program sees, and whether the
+    // buffer was made anew (blank) at an unchanged client size.
     syncCanvas: function() {
       var area = VeirosaPage.$('area'), canvas = VeirosaPage.$('client');
-      var width = area.clientWidth, height = area.clientHeight;
-      if (canvas.width != width) canvas.width = width;
-      if (canvas.height != height) canvas.height = height;
-      return [width, height];
+      var width = area.clientWidth, height = area.clientHeight, ratio = window.devicePixelRatio || 1;
+      var counted = VeirosaPage.devicePixels, size = [Math.round(width * ratio), Math.round(height * ratio)];
+      if (!counted || counted.client[0] != width || counted.client[1] != height ||
+          Math.abs(counted.size[0] - size[0]) > 1 || Math.abs(counted.size[1] - size[1]) > 1)
+        counted = {size: size};
+      var renewed = canvas.width != counted.size[0] || canvas.height != counted.size[1];
+      if (canvas.width != counted.size[0]) canvas.width = counted.size[0];
+      if (canvas.height != counted.size[1]) canvas.height = counted.size[1];
+      VeirosaGl.rescale(width ? counted.size[0] / width : ratio, height ? counted.size[1] / height : ratio);
+      var resized = VeirosaPage.clientSize[0] != width || VeirosaPage.clientSize[1] != height;
+      VeirosaPage.clientSize = [width, height];
+      return [width, height, renewed && !resized];
+    },
+
+    // The drawing area changed its size or its density: the program hears of a new size at
+    // once, and of a blank drawing buffer at the same size, so that it draws again.
+    areaChanged: function() {
+      var size = VeirosaPage.syncCanvas();
+      VeirosaPage.push(VeirosaPageEvents.Resize, size[0], size[1]);
+      if (size[2]) VeirosaPage.push(VeirosaPageEvents.Redraw);
+    },
+
+    // A change of ratio alone, which the resize observer does not see where the browser
+    // counts no device pixels, or not as such.
+    watchRatio: function() {
+      matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)').addEventListener('change', function() {
+        VeirosaPage.areaChanged();
+        VeirosaPage.watchRatio();
+      }, {once: true});
+    },
+
+    // Which of the frame's right and bottom edges the pointer is on, [x, y] with 1 for an
+    // edge it moves, or null off them. The corner reaches along both edges, as on a desktop.
+    frameEdges: function(event) {
+      var form = VeirosaPage.$('form');
+      if (event.target != form) return null;  // the caption, the menu bar or the drawing area
+      var rect = form.getBoundingClientRect(), style = getComputedStyle(form);
+      var width = form.offsetWidth, height = form.offsetHeight;
+      var x = (event.clientX - rect.left) * width / (rect.width || 1);
+      var y = (event.clientY - rect.top) * height / (rect.height || 1);
+      var right = x >= width - parseFloat(style.borderRightWidth);
+      var bottom = y >= height - parseFloat(style.borderBottomWidth);
+      if (!right && !bottom) return null;
+      var corner = 16;
+      return [right || x >= width - corner ? 1 : 0, bottom || y >= height - corner ? 1 : 0];
+    },
+
+    frameHover: function(event) {
+      var edges = VeirosaPage.frameEdges(event);
+      VeirosaPage.$('form').style.cursor =
+        !edges ? '' : edges[0] && edges[1] ? 'nwse-resize' : edges[0] ? 'ew-resize' : 'ns-resize';
+    },
+
+    // Dragging the frame sizes the panel by as much as the pointer moves, in whole CSS
+    // pixels; the resize observer tells the program.
+    frameGrab: function(event) {
+      var edges = event.button == 0 && VeirosaPage.shown ? VeirosaPage.frameEdges(event) : null;
+      if (!edges) return;
+      event.preventDefault();
+      VeirosaPage.closeMenus(false);
+      var form = VeirosaPage.$('form'), rect = form.getBoundingClientRect();
+      var start = {x: event.clientX, y: event.clientY, width: form.offsetWidth, height: form.offsetHeight};
+      var scale = [rect.width / start.width || 1, rect.height / start.height || 1];
+      var drag = function(move) {
+        if (edges[0]) form.style.width = Math.round(start.width + (move.clientX - start.x) / scale[0]) + 'px';
+        if (edges[1]) form.style.height = Math.round(start.height + (move.clientY - start.y) / scale[1]) + 'px';
+      };
+      var drop = function() {
+        form.removeEventListener('pointermove', drag);
+        form.removeEventListener('pointerup', drop);
+        form.removeEventListener('pointercancel', drop);
+        VeirosaPage.focusClient();
+      };
+      form.setPointerCapture(event.pointerId);
+      form.addEventListener('pointermove', drag);
+      form.addEventListener('pointerup', drop);
+      form.addEventListener('pointercancel', drop);
     },
 
     focusClient: function() {
@@ -169,10 +249,30 @@ mergeInto(LibraryManager.library, {
           VeirosaPage.push(VeirosaPageEvents.Key, key == 'Esc' ? 27 : key.charCodeAt(0));
         });
       });
-      new ResizeObserver(function() {
-        var size = VeirosaPage.syncCanvas();
-        VeirosaPage.push(VeirosaPageEvents.Resize, size[0], size[1]);
-      }).observe(VeirosaPage.$('form'));
+      var form = VeirosaPage.$('form'), area = VeirosaPage.$('area');
+      form.addEventListener('pointermove', VeirosaPage.frameHover);
+      form.addEventListener('pointerdown', VeirosaPage.frameGrab);
+      // The panel's size, and the drawing area's in device pixels, which a change of ratio
+      // (zoom, another screen) changes alone.
+      var observer = new ResizeObserver(function(entries) {
+        entries.forEach(function(entry) {
+          var box = entry.target == canvas && entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+          if (box) VeirosaPage.devicePixels = {client: [area.clientWidth, area.clientHeight], size: [box.inlineSize, box.blockSize]};
+        });
+        VeirosaPage.areaChanged();
+      });
+      observer.observe(form);
+      try {
+        observer.observe(canvas, {box: 'device-pixel-content-box'});
+      } catch (e) {
+        // A browser that counts no device pixels: the ratio and the form's size are enough.
+      }
+      VeirosaPage.watchRatio();
+      // A zoom also resizes the browser's viewport in CSS pixels.
+      window.addEventListener('resize', VeirosaPage.areaChanged);
+      // The browser gave back the context it took away: the program makes it current again
+      // and draws.
+      canvas.addEventListener('webglcontextrestored', function() { VeirosaPage.push(VeirosaPageEvents.ContextRestored); });
       // Closing the tab is the window's close button.
       window.addEventListener('pagehide', function() { VeirosaPage.push(VeirosaPageEvents.Close); });
       var restart = VeirosaPage.$('restart');

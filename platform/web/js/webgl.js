@@ -7,11 +7,63 @@ mergeInto(LibraryManager.library, {
   $VeirosaGl: {
     gl: null,
     buffer: null,
+    // The browser took the context away: what was made on it is gone until made again.
+    stale: false,
+    // What the program set, kept to set again on a context the browser gives back. The
+    // viewport is in CSS pixels, as the program counts its window's size; the drawing
+    // buffer has `scale` of its pixels per CSS pixel (the page sets it, js/page.js).
+    viewport: [0, 0, 0, 0],
+    scale: [1, 1],
+    depthTest: false,
+    depthFunction: 0x0201,  // GL_LESS
     vertexShader:
       'attribute vec4 position; attribute vec4 colour; varying vec4 shade;' +
       'void main() { gl_Position = position; shade = colour; }',
     fragmentShader:
       'precision mediump float; varying vec4 shade; void main() { gl_FragColor = shade; }',
+
+    applyViewport: function() {
+      var gl = VeirosaGl.gl, v = VeirosaGl.viewport, s = VeirosaGl.scale;
+      if (gl) gl.viewport(Math.round(v[0] * s[0]), Math.round(v[1] * s[1]), Math.round(v[2] * s[0]), Math.round(v[3] * s[1]));
+    },
+
+    // A drawing buffer of another density: the viewport keeps its place in CSS pixels.
+    rescale: function(x, y) {
+      if (VeirosaGl.scale[0] == x && VeirosaGl.scale[1] == y) return;
+      VeirosaGl.scale = [x, y];
+      VeirosaGl.applyViewport();
+    },
+
+    // Makes the one program every triangle is drawn with, and sets again what the program
+    // set; 0 or the failure's code.
+    build: function() {
+      var gl = VeirosaGl.gl;
+      if (!gl || gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
+      var program = gl.createProgram();
+      [[gl.VERTEX_SHADER, VeirosaGl.vertexShader], [gl.FRAGMENT_SHADER, VeirosaGl.fragmentShader]]
+        .forEach(function(part) {
+          var shader = gl.createShader(part[0]);
+          gl.shaderSource(shader, part[1]);
+          gl.compileShader(shader);
+          gl.attachShader(program, shader);
+        });
+      gl.bindAttribLocation(program, 0, 'position');
+      gl.bindAttribLocation(program, 1, 'colour');
+      gl.linkProgram(program);
+      if (!gl.getProgramParameter(program, gl.LINK_STATUS))
+        return gl.isContextLost() ? VeirosaErrorCodes.ContextLost : VeirosaErrorCodes.NoDrawingProgram;
+      gl.useProgram(program);
+      VeirosaGl.buffer = gl.createBuffer();
+      gl.bindBuffer(gl.ARRAY_BUFFER, VeirosaGl.buffer);
+      gl.enableVertexAttribArray(0);
+      gl.enableVertexAttribArray(1);
+      gl.vertexAttribPointer(0, 4, gl.FLOAT, false, 32, 0);
+      gl.vertexAttribPointer(1, 4, gl.FLOAT, false, 32, 16);
+      if (VeirosaGl.depthTest) gl.enable(gl.DEPTH_TEST); else gl.disable(gl.DEPTH_TEST);
+      gl.depthFunc(VeirosaGl.depthFunction);
+      VeirosaGl.applyViewport();
+      return 0;
+    },
   },
 
   // Asks the browser for the context the request describes; 0 or the failure's code.
@@ -32,42 +84,32 @@ mergeInto(LibraryManager.library, {
     }
     if (!gl) return VeirosaErrorCodes.WebGlRefused;
     if (gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
+    if (!VeirosaGl.gl) {
+      // The browser gives a lost context back only to pages that ask for it.
+      canvas.addEventListener('webglcontextlost', function(event) {
+        event.preventDefault();
+        VeirosaGl.stale = true;
+      });
+    }
     VeirosaGl.gl = gl;
+    // A new context's viewport is its drawing buffer, as a desktop context's is its window.
+    VeirosaGl.viewport = [0, 0, canvas.width / VeirosaGl.scale[0], canvas.height / VeirosaGl.scale[1]];
     return 0;
   },
 
-  // Builds the one program every triangle is drawn with; 0 or the failure's code.
   veirosa_webgl_prepare__deps: ['$VeirosaGl'],
-  veirosa_webgl_prepare: function() {
+  veirosa_webgl_prepare: function() { return VeirosaGl.build(); },
+
+  // 0 when the context can be drawn on, having made again what was made on it if the
+  // browser took it away and gave it back; else the failure's code.
+  veirosa_webgl_ready__deps: ['$VeirosaGl'],
+  veirosa_webgl_ready: function() {
     var gl = VeirosaGl.gl;
     if (!gl || gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
-    var program = gl.createProgram();
-    [[gl.VERTEX_SHADER, VeirosaGl.vertexShader], [gl.FRAGMENT_SHADER, VeirosaGl.fragmentShader]]
-      .forEach(function(part) {
-        var shader = gl.createShader(part[0]);
-        gl.shaderSource(shader, part[1]);
-        gl.compileShader(shader);
-        gl.attachShader(program, shader);
-      });
-    gl.bindAttribLocation(program, 0, 'position');
-    gl.bindAttribLocation(program, 1, 'colour');
-    gl.linkProgram(program);
-    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) return VeirosaErrorCodes.NoDrawingProgram;
-    gl.useProgram(program);
-    VeirosaGl.buffer = gl.createBuffer();
-    gl.bindBuffer(gl.ARRAY_BUFFER, VeirosaGl.buffer);
-    gl.enableVertexAttribArray(0);
-    gl.enableVertexAttribArray(1);
-    gl.vertexAttribPointer(0, 4, gl.FLOAT, false, 32, 0);
-    gl.vertexAttribPointer(1, 4, gl.FLOAT, false, 32, 16);
-    gl.disable(gl.DEPTH_TEST);
-    gl.depthFunc(gl.LESS);
-    return 0;
-  },
-
-  veirosa_webgl_lost__deps: ['$VeirosaGl'],
-  veirosa_webgl_lost: function() {
-    return !VeirosaGl.gl || VeirosaGl.gl.isContextLost() ? 1 : 0;
+    if (!VeirosaGl.stale) return 0;
+    var code = VeirosaGl.build();
+    if (code == 0) VeirosaGl.stale = false;
+    return code;
   },
 
   // Gives the context back to the browser.
@@ -98,12 +140,15 @@ mergeInto(LibraryManager.library, {
 
   veirosa_webgl_viewport__deps: ['$VeirosaGl'],
   veirosa_webgl_viewport: function(x, y, width, height) {
-    if (VeirosaGl.gl) VeirosaGl.gl.viewport(x, y, width, height);
+    VeirosaGl.viewport = [x, y, width, height];
+    VeirosaGl.applyViewport();
   },
 
   // `fn` 0 keeps the comparison; WebGL numbers its functions as OpenGL does.
   veirosa_webgl_depth_test__deps: ['$VeirosaGl'],
   veirosa_webgl_depth_test: function(enabled, fn) {
+    VeirosaGl.depthTest = !!enabled;
+    if (fn) VeirosaGl.depthFunction = fn;
     var gl = VeirosaGl.gl;
     if (!gl) return;
     if (enabled) gl.enable(gl.DEPTH_TEST); else gl.disable(gl.DEPTH_TEST);
