@@ -24,6 +24,9 @@ KeyToPaintFigures MeasureKeyToPaint(WebPage& page, int presses) {
     page.Press("x");
     page.Evaluate("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))");
   }
+  // The browser times an event once the frame after it is presented: the last press's
+  // entry comes a little after its paint.
+  page.Evaluate("new Promise((done) => setTimeout(done, 500))");
   const std::size_t before = browser.Events().size();
   browser.Call("Tracing.end");
   bool complete = false;
