@@ -11,7 +11,7 @@ GLfloat Single(double value) { return static_cast<GLfloat>(value); }
 void SetupScene() {
   // Onto the model-view matrix: the light position below is given through it, which puts
   // the light on the viewer's side for the life of the context.
-  glOrtho(-100, 100, -100, 100, -150, 150);
+  glOrtho(kSetupVolume[0], kSetupVolume[1], kSetupVolume[2], kSetupVolume[3], kSetupVolume[4], kSetupVolume[5]);
 
   glEnable(GL_LIGHTING);
   glEnable(GL_LIGHT0);

@@ -1,16 +1,23 @@
-// Time from navigation to the first frame: the web program's page against a page that only
-// clears a WebGL canvas, both served on 127.0.0.1 and loaded in the same headless Chromium,
-// alternately. The first frame is done when the task that made the page's first WebGL
-// clear has ended (a hook put into every new document before its own scripts).
+// The web program against a minimal page that draws the same picture (bench/web/
+// MinimalLogoPage.h), both served on 127.0.0.1 and loaded in the same headless Chromium:
+//   - time from navigation to the first frame, alternately; the first frame is done when
+//     the task that made the page's first WebGL clear has ended (a hook put into every new
+//     document before its own scripts);
+//   - key press to next paint, from the browser's own Event Timing (bench/web/KeyToPaint.h).
 // Given the paint benchmark's page too (bench/web/PaintPage.cpp), also its full paint
-// against the replay of the same vertices (bench/web/PaintVsReplay.h).
+// against the replay of the same vertices (bench/web/PaintVsReplay.h), at one and at two
+// device pixels per CSS pixel.
 // Prints "name value" lines for scripts/bench.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "bench/support/Median.h"
+#include "bench/web/KeyToPaint.h"
+#include "bench/web/MinimalLogoPage.h"
 #include "bench/web/PaintVsReplay.h"
 #include "tests/web/SiteServer.h"
 #include "tests/web/WebPage.h"
@@ -38,11 +45,6 @@ const char kFirstFrameHook[] = R"js(
 })();
 )js";
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // Milliseconds from the navigation's start to the end of the first frame's task.
 double FirstFrame(WebPage& page, const std::string& url) {
   page.Open("about:blank");
@@ -52,37 +54,69 @@ double FirstFrame(WebPage& page, const std::string& url) {
   return page.Evaluate("window.__firstFrameDone").get<double>();
 }
 
+// The program's viewport once its page has laid itself out, in CSS pixels at one device
+// pixel each.
+std::array<int, 4> ProgramViewport(WebPage& page) {
+  page.Evaluate("new Promise((done) => setTimeout(done, 1000))");
+  return page.Evaluate("Array.from((c => c.getParameter(c.VIEWPORT))("
+                       "document.getElementById('client').getContext('webgl')))")
+      .get<std::array<int, 4>>();
+}
+
+void PrintKeyToPaint(const char* name, const KeyToPaintFigures& f) {
+  std::cout << name << "_key_p50_ms " << f.p50Ms << "\n" << name << "_key_p98_ms " << f.p98Ms << "\n" << name
+            << "_key_max_ms " << f.maxMs << "\n" << name << "_key_presses " << f.presses << "\n";
+}
+
+void PrintPaint(const std::string& suffix, const PaintFigures& paint) {
+  std::cout << "paint_ms" << suffix << " " << paint.paintMs << "\nreplay_ms" << suffix << " " << paint.replayMs
+            << "\npaint_ratio" << suffix << " " << paint.paintMs / paint.replayMs << "\npaint_drawn_pixels" << suffix
+            << " " << paint.drawnPixels << "\npaint_differing_pixels" << suffix << " " << paint.differingPixels << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: " << argv[0] << " SITE-FOLDER [RUNS [PAINT-PAGE-FOLDER]]\n";
+    std::cerr << "usage: " << argv[0] << " SITE-FOLDER [RUNS [PAINT-PAGE-FOLDER [PRESSES]]]\n";
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+  const int presses = argc > 4 ? std::max(1, std::atoi(argv[4])) : 500;
   try {
     SiteServer site(argv[1]);
-    SiteServer minimal(VEIROSA_WEB_BENCH_DIR);
+    const std::string programUrl = site.Address() + "index.html";
     WebPage page;
     page.Browser().Call("Page.addScriptToEvaluateOnNewDocument", {{"source", kFirstFrameHook}});
     page.Browser().Call("Network.setCacheDisabled", {{"cacheDisabled", true}});
     std::vector<double> program, bound;
-    FirstFrame(page, site.Address() + "index.html");  // the first start also starts SwiftShader
+    FirstFrame(page, programUrl);  // the first start also starts SwiftShader
+    const MinimalLogoPage minimal(ProgramViewport(page));
+    FirstFrame(page, minimal.Url());
     for (int i = 0; i < runs; ++i) {
-      program.push_back(FirstFrame(page, site.Address() + "index.html"));
-      bound.push_back(FirstFrame(page, minimal.Address() + "MinimalPage.html"));
+      program.push_back(FirstFrame(page, programUrl));
+      bound.push_back(FirstFrame(page, minimal.Url()));
     }
     const double p = Median(program), b = Median(bound);
     std::cout << "first_frame_ms " << p << "\nminimal_first_frame_ms " << b << "\nfirst_frame_ratio " << p / b
               << "\nruns " << runs << "\n";
+
+    FirstFrame(page, programUrl);
+    const KeyToPaintFigures programKeys = MeasureKeyToPaint(page, presses);
+    FirstFrame(page, minimal.Url());
+    const KeyToPaintFigures minimalKeys = MeasureKeyToPaint(page, presses);
+    PrintKeyToPaint("program", programKeys);
+    PrintKeyToPaint("minimal", minimalKeys);
+    std::cout << "key_p98_ratio " << programKeys.p98Ms / minimalKeys.p98Ms << "\n";
+
     if (argc > 3) {
       constexpr int kFramesPerRound = 20;
       SiteServer paintPage(argv[3]);
-      const PaintFigures paint = MeasurePaintVsReplay(page, paintPage.Address() + "index.html", runs, kFramesPerRound);
-      std::cout << "paint_ms " << paint.paintMs << "\nreplay_ms " << paint.replayMs << "\npaint_ratio "
-                << paint.paintMs / paint.replayMs << "\npaint_drawn_pixels " << paint.drawnPixels
-                << "\npaint_differing_pixels " << paint.differingPixels << "\npaint_frames_per_round "
-                << kFramesPerRound << "\n";
+      PrintPaint("", MeasurePaintVsReplay(page, paintPage.Address() + "index.html", runs, kFramesPerRound, 1));
+      page.SetDevicePixelRatio(2);
+      PrintPaint("_ratio2", MeasurePaintVsReplay(page, paintPage.Address() + "index.html", runs, kFramesPerRound, 2));
+      page.SetDevicePixelRatio(1);
+      std::cout << "paint_frames_per_round " << kFramesPerRound << "\n";
     }
   } catch (const std::exception& failed) {
     std::cerr << "error: " << failed.what() << "\n";

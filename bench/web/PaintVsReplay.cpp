@@ -52,7 +52,7 @@ double TimeFrames(WebPage& page, const char* entry, int frames) {
 
 }  // namespace
 
-PaintFigures MeasurePaintVsReplay(WebPage& page, const std::string& url, int rounds, int frames) {
+PaintFigures MeasurePaintVsReplay(WebPage& page, const std::string& url, int rounds, int frames, int ratio) {
   page.Open(url);
   if (!page.WaitFor("window.veirosaBenchReady === true", std::chrono::seconds(60)))
     throw std::runtime_error("the paint benchmark's page did not start: " + url);
@@ -60,9 +60,10 @@ PaintFigures MeasurePaintVsReplay(WebPage& page, const std::string& url, int rou
 
   PaintFigures figures;
   const nlohmann::json pictures = page.Evaluate("__comparePictures()");
-  if (pictures.at("width").get<int>() != kWidth || pictures.at("height").get<int>() != kHeight)
-    throw std::runtime_error("the drawing area is " + pictures.at("width").dump() + " x " +
-                             pictures.at("height").dump() + ", not 600 x 480");
+  if (pictures.at("width").get<int>() != kWidth * ratio || pictures.at("height").get<int>() != kHeight * ratio)
+    throw std::runtime_error("the drawing buffer is " + pictures.at("width").dump() + " x " +
+                             pictures.at("height").dump() + ", not " + std::to_string(kWidth * ratio) + " x " +
+                             std::to_string(kHeight * ratio));
   figures.differingPixels = pictures.at("differing").get<long>();
   figures.drawnPixels = pictures.at("drawn").get<long>();
   if (figures.drawnPixels == 0) throw std::runtime_error("the paint drew nothing but the white ground");

@@ -14,7 +14,7 @@ struct PaintFigures {
 };
 
 // Loads the benchmark's page from `url`, checks that both entry points draw the same
-// picture at 600 x 480 (throws when not), then times `rounds` batches of `frames` frames
+// picture at 600 x 480 CSS pixels, `ratio` device pixels each (throws when not), then times `rounds` batches of `frames` frames
 // of each, alternately, each frame ended by a one-pixel readPixels so that the GPU's work
 // counts.
-PaintFigures MeasurePaintVsReplay(WebPage& page, const std::string& url, int rounds, int frames);
+PaintFigures MeasurePaintVsReplay(WebPage& page, const std::string& url, int rounds, int frames, int ratio);

@@ -1,0 +1,64 @@
+#include "bench/web/KeyToPaint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Nearest rank: the value that `share` of the sorted values reach.
+double Percentile(const std::vector<double>& sorted, double share) {
+  const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+  return sorted[std::max<std::size_t>(rank, 1) - 1];
+}
+
+}  // namespace
+
+KeyToPaintFigures MeasureKeyToPaint(WebPage& page, int presses) {
+  HeadlessChromium& browser = page.Browser();
+  browser.Call("Tracing.start", {{"categories", "devtools.timeline"}, {"transferMode", "ReportEvents"}});
+  for (int i = 0; i < presses; ++i) {
+    page.Press("x");
+    page.Evaluate("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))");
+  }
+  // The browser times an event once the frame after it is presented: the last press's
+  // entry comes a little after its paint.
+  page.Evaluate("new Promise((done) => setTimeout(done, 500))");
+  const std::size_t before = browser.Events().size();
+  browser.Call("Tracing.end");
+  bool complete = false;
+  std::size_t seen = before;
+  while (!complete) {
+    for (; seen < browser.Events().size(); ++seen)
+      if (browser.Events()[seen].value("method", "") == "Tracing.tracingComplete") complete = true;
+    if (!complete && !browser.AwaitEvent(std::chrono::seconds(60)))
+      throw std::runtime_error("the browser's trace did not end");
+  }
+
+  // An interaction (a key's down and up) lasts as long as its longest event.
+  std::map<long, double> interactions;
+  for (std::size_t i = before; i < browser.Events().size(); ++i) {
+    const nlohmann::json& event = browser.Events()[i];
+    if (event.value("method", "") != "Tracing.dataCollected") continue;
+    for (const nlohmann::json& entry : event["params"]["value"]) {
+      if (entry.value("name", "") != "EventTiming" || !entry.contains("args") || !entry["args"].contains("data"))
+        continue;
+      const nlohmann::json& data = entry["args"]["data"];
+      const long id = data.value("interactionId", 0L);
+      if (id == 0 || !data.contains("duration")) continue;
+      double& longest = interactions[id];
+      longest = std::max(longest, data["duration"].get<double>());
+    }
+  }
+  if (interactions.size() < static_cast<std::size_t>(presses))
+    throw std::runtime_error("the browser's trace showed " + std::to_string(interactions.size()) +
+                             " key interactions for " + std::to_string(presses) + " presses");
+  std::vector<double> durations;
+  for (const auto& [id, duration] : interactions) durations.push_back(duration);
+  std::sort(durations.begin(), durations.end());
+  return {static_cast<int>(durations.size()), Percentile(durations, 0.5), Percentile(durations, 0.98),
+          durations.back()};
+}
