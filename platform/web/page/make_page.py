@@ -5,7 +5,7 @@ with the window's outer size, the icon as a data: URI, and the script beside it
 link and the registration of its service worker (--manifest, --worker, --registration). The
 Content-Security-Policy allows only these: the inline style and scripts by their hashes,
 the WebAssembly module's compilation (no eval), the module's file or data: URI, pictures
-from data: URIs, and the manifest and worker from the site itself."""
+from data: URIs, and the manifest, its icons and the worker from the site itself."""
 import argparse
 import base64
 import hashlib
@@ -61,15 +61,19 @@ def main():
         connect = "'self'"  # the module is fetched from beside the page
     offline_tags = ""
     offline_policy = ""
+    pictures = ["data:"]
     if options.manifest:
         with open(options.registration, encoding="utf-8") as f:
             registration = f.read().replace("@WORKER@", options.worker)
         offline_tags = ('<link rel="manifest" href="' + options.manifest + '">\n<script>' + registration +
                         "</script>\n")
         scripts.append(digest(registration))
+        # The browser loads the manifest's icons under the page's img-src.
+        pictures.append("'self'")
         offline_policy = "; manifest-src 'self'; worker-src 'self'"
     policy = ("default-src 'none'; script-src " + " ".join(scripts) + " 'wasm-unsafe-eval'; style-src " + digest(style) +
-              "; img-src data:; connect-src " + connect + offline_policy + "; base-uri 'none'; form-action 'none'")
+              "; img-src " + " ".join(pictures) + "; connect-src " + connect + offline_policy +
+              "; base-uri 'none'; form-action 'none'")
 
     for key, value in (("@CSP@", policy), ("@ICON@", icon), ("@STYLE@", style), ("@OFFLINE@", offline_tags),
                        ("@SCRIPT@", script_tag)):
