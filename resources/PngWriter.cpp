@@ -19,6 +19,8 @@ bool Encode(FILE* file, const unsigned char* pixels, int width, int height, int 
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // zlib's smallest: the icons ship, and the site's are counted in its weight.
+  png_set_compression_level(png, 9);
   png_write_info(png, info);
   const size_t stride = static_cast<size_t>(width) * static_cast<size_t>(channels);
   for (int i = 0; i < height; ++i) {

@@ -1,6 +1,7 @@
 # scripts/run --web: builds the site, serves it on 127.0.0.1 and prints the address. With a
 # display it serves until Ctrl+C; with none it saves a screenshot taken in headless Chromium
-# and stops.
+# and stops. Browsers trust 127.0.0.1 as they trust https, so the page served here installs
+# and keeps its files for offline use.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/lib/packages.sh

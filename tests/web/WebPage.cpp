@@ -73,7 +73,7 @@ nlohmann::json WebPage::Evaluate(const std::string& expression) {
 
 bool WebPage::WaitFor(const std::string& expression, std::chrono::milliseconds timeout) {
   for (auto end = Clock::now() + timeout;;) {
-    if (Evaluate("!!(" + expression + ")") == true) return true;
+    if (Evaluate("Promise.resolve(" + expression + ").then(value => !!value)") == true) return true;
     if (Clock::now() > end) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -32,7 +32,7 @@ public:
 
   // The value of a script expression (a promise is awaited); throws on an exception.
   nlohmann::json Evaluate(const std::string& expression);
-  // Whether `expression` became true within `timeout`.
+  // Whether `expression` (or the promise it gives) became true within `timeout`.
   bool WaitFor(const std::string& expression, std::chrono::milliseconds timeout = std::chrono::seconds(30));
   // Where the first element matching `selector` lies in the viewport (its border box).
   PixelRect Bounds(const std::string& selector);

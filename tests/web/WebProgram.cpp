@@ -23,8 +23,8 @@ std::string SiteAddress() {
   return server.Address();
 }
 
-bool InTheSite(const std::string& url) {
-  for (const std::string& start : {SiteAddress(), "file://" + SiteFolder() + "/", std::string("data:"), std::string("blob:")})
+bool InTheSite(const std::string& url, const std::string& served) {
+  for (const std::string& start : {served, "file://" + SiteFolder() + "/", std::string("data:"), std::string("blob:")})
     if (url.compare(0, start.size(), start) == 0) return true;
   return false;
 }
@@ -63,7 +63,7 @@ void WebProgram::OpenTheProgram() {
 void WebProgram::TearDown() {
   if (!page) return;
   EXPECT_EQ(page->ConsoleErrors(), std::vector<std::string>()) << "the console showed errors";
-  for (const std::string& url : page->RequestedUrls()) EXPECT_TRUE(InTheSite(url)) << "a request left the site: " << url;
+  for (const std::string& url : page->RequestedUrls()) EXPECT_TRUE(InTheSite(url, ServedAt())) << "a request left the site: " << url;
   page.reset();
 }
 

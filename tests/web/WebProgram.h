@@ -19,9 +19,9 @@ inline const std::string kSingleFilePage = "veirosa-single.html";
 // The site served on 127.0.0.1, shared by the tests of a binary (started on first use).
 std::string SiteAddress();
 
-// Whether `url` lies in the site: served from SiteAddress(), in SiteFolder() on disk, or
-// data within the page (data:, blob:).
-bool InTheSite(const std::string& url);
+// Whether `url` lies in the site: served from `served` (an address as SiteAddress()), in
+// SiteFolder() on disk, or data within the page (data:, blob:).
+bool InTheSite(const std::string& url, const std::string& served);
 
 // Whether a picture shows the logo on white (far more than edge pixels differ from white,
 // and much of it is white).
@@ -42,9 +42,11 @@ protected:
   // laying itself out, or loading, when the first frame shows); empty when it did not.
   Picture SettledLogo();
 
-  // Chromium's flags and the page's address; the site served over HTTP unless a test says.
+  // Chromium's flags, where the site is served and the page's address; the site served over
+  // HTTP unless a test says.
   virtual std::vector<std::string> ChromiumFlags() const { return {}; }
-  virtual std::string Url() const { return SiteAddress() + kSitePage; }
+  virtual std::string ServedAt() const { return SiteAddress(); }
+  virtual std::string Url() const { return ServedAt() + kSitePage; }
   // Whether SetUp waits for the logo's first frame.
   virtual bool DrawsTheLogo() const { return true; }
   // Device pixels per CSS pixel of the screen the page is opened on.

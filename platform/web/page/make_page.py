@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the program's page from index.html.in: the main window's caption, the style inline
 with the window's outer size, the icon as a data: URI, and the script beside it
-(--script-src) or inline (--inline-script). The
-Content-Security-Policy allows only these: the inline style and script by their hashes,
-the WebAssembly module's compilation (no eval), the module's file or data: URI, and
-pictures from data: URIs."""
+(--script-src) or inline (--inline-script); for the served site also the web app manifest's
+link and the registration of its service worker (--manifest, --worker, --registration). The
+Content-Security-Policy allows only these: the inline style and scripts by their hashes,
+the WebAssembly module's compilation (no eval), the module's file or data: URI, pictures
+from data: URIs, and the manifest, its icons and the worker from the site itself."""
 import argparse
 import base64
 import hashlib
@@ -26,7 +27,13 @@ def main():
     group = parser.add_mutually_exclusive_group(required=True)
     group.add_argument("--script-src", help="the script's file name, beside the page")
     group.add_argument("--inline-script", help="the script to put into the page")
+    parser.add_argument("--manifest", help="the web app manifest's file name, beside the page")
+    parser.add_argument("--worker", help="the service worker's file name, beside the page")
+    parser.add_argument("--registration", help="the script that registers the worker (@WORKER@ its name)")
     options = parser.parse_args()
+    offline = (options.manifest, options.worker, options.registration)
+    if any(offline) and not (all(offline) and options.script_src):
+        parser.error("--manifest, --worker and --registration go together, with --script-src")
 
     with open(options.template, encoding="utf-8") as f:
         page = f.read()
@@ -46,16 +53,30 @@ def main():
         script_tag = "<script>" + script + "</script>"
         # The module arrives inside the script as a data: URI, which the script reads
         # through fetch(): nothing leaves the page.
-        script_policy = digest(script) + " 'wasm-unsafe-eval'"
+        scripts = [digest(script)]
         connect = "data:"
     else:
         script_tag = '<script src="' + options.script_src + '"></script>'
-        script_policy = "'self' 'wasm-unsafe-eval'"
+        scripts = ["'self'"]
         connect = "'self'"  # the module is fetched from beside the page
-    policy = ("default-src 'none'; script-src " + script_policy + "; style-src " + digest(style) +
-              "; img-src data:; connect-src " + connect + "; base-uri 'none'; form-action 'none'")
+    offline_tags = ""
+    offline_policy = ""
+    pictures = ["data:"]
+    if options.manifest:
+        with open(options.registration, encoding="utf-8") as f:
+            registration = f.read().replace("@WORKER@", options.worker)
+        offline_tags = ('<link rel="manifest" href="' + options.manifest + '">\n<script>' + registration +
+                        "</script>\n")
+        scripts.append(digest(registration))
+        # The browser loads the manifest's icons under the page's img-src.
+        pictures.append("'self'")
+        offline_policy = "; manifest-src 'self'; worker-src 'self'"
+    policy = ("default-src 'none'; script-src " + " ".join(scripts) + " 'wasm-unsafe-eval'; style-src " + digest(style) +
+              "; img-src " + " ".join(pictures) + "; connect-src " + connect + offline_policy +
+              "; base-uri 'none'; form-action 'none'")
 
-    for key, value in (("@CSP@", policy), ("@ICON@", icon), ("@STYLE@", style), ("@SCRIPT@", script_tag)):
+    for key, value in (("@CSP@", policy), ("@ICON@", icon), ("@STYLE@", style), ("@OFFLINE@", offline_tags),
+                       ("@SCRIPT@", script_tag)):
         page = page.replace(key, value)
     with open(options.output, "w", encoding="utf-8", newline="\n") as f:
         f.write(page)

@@ -1,0 +1,117 @@
+// The served site is an app: its worker keeps its files, the browser finds it installable,
+// the page opens and runs with its server gone, and a newer build served replaces the kept
+// files. Each test serves a copy of the built site of its own, to stop or change.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "tests/e2e/ProgramWindows.h"
+#include "tests/web/SiteServer.h"
+#include "tests/web/WebProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr long kSame = 60;
+constexpr char kWorker[] = "sw.js";
+constexpr char kControlled[] = "navigator.serviceWorker.controller";
+constexpr char kCacheNames[] = "caches.keys()";
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+class ServedSite : public WebProgram {
+protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("veirosa-site-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::copy(SiteFolder(), folder, fs::copy_options::recursive);
+    server = std::make_unique<SiteServer>(folder.string());
+    address = server->Address();
+    WebProgram::SetUp();
+    if (HasFatalFailure()) return;
+    // Registered once the page has loaded; it controls the page once it has kept the files.
+    ASSERT_TRUE(page->WaitFor(kControlled)) << "no worker took the page";
+  }
+
+  void TearDown() override {
+    WebProgram::TearDown();
+    server.reset();
+    fs::remove_all(folder);
+  }
+
+  std::string ServedAt() const override { return address; }
+
+  fs::path folder;
+  std::unique_ptr<SiteServer> server;
+  std::string address;
+};
+
+TEST_F(ServedSite, KeepsEveryFileThePageLoadedAndIsInstallable) {
+  EXPECT_EQ(page->Evaluate("navigator.serviceWorker.controller.scriptURL"), address + kWorker);
+  EXPECT_EQ(page->Evaluate(kCacheNames).size(), 1u) << page->Evaluate(kCacheNames);
+  int loaded = 0;
+  for (const std::string& url : page->RequestedUrls()) {
+    if (url.rfind(address, 0) != 0 || url == address + kWorker) continue;
+    ++loaded;
+    EXPECT_EQ(page->Evaluate("caches.match(" + nlohmann::json(url).dump() + ").then(r => !!r)"), true)
+        << url << " is not kept";
+  }
+  EXPECT_GE(loaded, 3) << "the page, its script and its module";
+
+  const auto installable = page->Browser().Call("Page.getInstallabilityErrors");
+  EXPECT_EQ(installable.value("installabilityErrors", nlohmann::json::array()), nlohmann::json::array());
+  const auto manifest = page->Evaluate("fetch('manifest.webmanifest').then(r => r.json())");
+  EXPECT_EQ(manifest.value("name", ""), kCaption);
+  EXPECT_EQ(manifest.value("lang", ""), "pt");
+  EXPECT_EQ(manifest.value("display", ""), "standalone");
+}
+
+TEST_F(ServedSite, OpensAndTakesKeysWithItsServerGone) {
+  server.reset();
+  OpenTheProgram();
+  ASSERT_FALSE(HasFatalFailure()) << "the page did not open without its server";
+  EXPECT_LE(ClearlyDifferingPixels(atRest, SettledLogo()), kSame);
+
+  page->Type("yyx");
+  LinuxProgramOnItsOwnScreen linux;
+  ASSERT_TRUE(linux.Shown());
+  EXPECT_TRUE(SameAsLinuxUpToEdges(ClientArea(), linux.TypeAndCapture("yyx")));
+}
+
+// A build changes the page, and its worker carries a new cache name: the next visit finds
+// the new worker, which keeps the new files and drops the old; the visit after shows them.
+TEST_F(ServedSite, TakesANewerBuildWhenOneIsServed) {
+  const auto names = page->Evaluate(kCacheNames);
+  ASSERT_EQ(names.size(), 1u);
+  const std::string old = names[0].get<std::string>();
+  const std::string worker = Contents(folder / kWorker);
+  ASSERT_NE(worker.find('"' + old + '"'), std::string::npos) << "the worker does not name its cache";
+  const std::string mark = "<!-- a newer build -->";
+  const std::string html = Contents(folder / kSitePage);
+  Write(folder / kSitePage, html.substr(0, html.rfind("</body>")) + mark + "\n</body>\n</html>\n");
+  Write(folder / kWorker, std::string(worker).replace(worker.find('"' + old + '"'), old.size() + 2, "\"" + old + "-2\""));
+
+  page->Open(Url());
+  ASSERT_TRUE(page->WaitFor("caches.keys().then(k => k.length === 1 && k[0] === " + nlohmann::json(old + "-2").dump() + ")"))
+      << "still kept: " << page->Evaluate(kCacheNames);
+  OpenTheProgram();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(page->Evaluate("document.documentElement.outerHTML.includes(" + nlohmann::json(mark).dump() + ")"), true)
+      << "the page is still the older build's";
+  EXPECT_EQ(page->Evaluate(std::string(kControlled) + ".scriptURL"), address + kWorker);
+}
+
+}  // namespace
