@@ -50,9 +50,20 @@ WebPage::WebPage(const std::vector<std::string>& chromiumFlags) : browser_(chrom
   SetDevicePixelRatio(1);
 }
 
-void WebPage::SetDevicePixelRatio(double ratio) {
+void WebPage::SetDevicePixelRatio(double ratio) { SetScreen(kViewportWidth, kViewportHeight, ratio); }
+
+void WebPage::SetScreen(int width, int height, double ratio) { SetMetrics(width, height, ratio, false); }
+
+void WebPage::ShowAsTouchScreen(int width, int height, double ratio) {
+  browser_.Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
+  browser_.Call("Emulation.setEmulatedMedia",
+                {{"features", {{{"name", "pointer"}, {"value", "coarse"}}, {{"name", "hover"}, {"value", "none"}}}}});
+  SetMetrics(width, height, ratio, true);
+}
+
+void WebPage::SetMetrics(int width, int height, double ratio, bool mobile) {
   browser_.Call("Emulation.setDeviceMetricsOverride",
-                {{"width", kViewportWidth}, {"height", kViewportHeight}, {"deviceScaleFactor", ratio}, {"mobile", false}});
+                {{"width", width}, {"height", height}, {"deviceScaleFactor", ratio}, {"mobile", mobile}});
 }
 
 void WebPage::Open(const std::string& url) {
@@ -79,11 +90,16 @@ bool WebPage::WaitFor(const std::string& expression, std::chrono::milliseconds t
   }
 }
 
-PixelRect WebPage::Bounds(const std::string& selector) {
+nlohmann::json WebPage::ExactBounds(const std::string& selector) {
   const auto r = Evaluate("(() => { const e = document.querySelector(" + nlohmann::json(selector).dump() +
                           "); if (!e) return null; const r = e.getBoundingClientRect();"
                           " return [r.left, r.top, r.width, r.height]; })()");
   if (!r.is_array()) throw std::runtime_error("no element " + selector);
+  return r;
+}
+
+PixelRect WebPage::Bounds(const std::string& selector) {
+  const auto r = ExactBounds(selector);
   return {static_cast<int>(r[0].get<double>()), static_cast<int>(r[1].get<double>()),
           static_cast<int>(r[2].get<double>()), static_cast<int>(r[3].get<double>())};
 }
@@ -149,11 +165,17 @@ void WebPage::Drag(double x, double y, double dx, double dy, int steps) {
   browser_.CallAll(events);
 }
 
-Picture WebPage::Capture(const PixelRect& rect) {
+Picture WebPage::Capture(const PixelRect& rect) { return CaptureClip(rect.x, rect.y, rect.width, rect.height); }
+
+Picture WebPage::CaptureOf(const std::string& selector) {
+  const auto r = ExactBounds(selector);
+  return CaptureClip(r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>());
+}
+
+Picture WebPage::CaptureClip(double x, double y, double width, double height) {
   const auto shot = browser_.Call(
       "Page.captureScreenshot",
-      {{"format", "png"},
-       {"clip", {{"x", rect.x}, {"y", rect.y}, {"width", rect.width}, {"height", rect.height}, {"scale", 1}}}});
+      {{"format", "png"}, {"clip", {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"scale", 1}}}});
   return Picture{DecodePng(Base64Decode(shot.value("data", ""))), {}};
 }
 

@@ -26,6 +26,11 @@ public:
 
   // Shows the viewport with `ratio` device pixels per CSS pixel, as a screen of that density.
   void SetDevicePixelRatio(double ratio);
+  // Shows a viewport of `width` x `height` CSS pixels at `ratio`, a desktop browser's window.
+  void SetScreen(int width, int height, double ratio);
+  // Shows the page as a phone or tablet does: a touch screen of `width` x `height` CSS pixels
+  // at `ratio`, with no mouse or keyboard (coarse pointer, no hover).
+  void ShowAsTouchScreen(int width, int height, double ratio);
 
   // Goes to `url` and waits until the page and what it loads are in.
   void Open(const std::string& url);
@@ -52,6 +57,9 @@ public:
 
   // What the viewport shows inside `rect` (in CSS pixels), at one pixel per device pixel.
   Picture Capture(const PixelRect& rect);
+  // What the viewport shows of the first element matching `selector` (its border box, to
+  // the fraction of a CSS pixel where it is scaled), at one pixel per device pixel.
+  Picture CaptureOf(const std::string& selector);
 
   // Errors the console showed so far: console.error, uncaught exceptions, failed loads.
   std::vector<std::string> ConsoleErrors() const;
@@ -61,6 +69,10 @@ public:
   HeadlessChromium& Browser() { return browser_; }
 
 private:
+  // [left, top, width, height] of the element's border box in the viewport, unrounded.
+  void SetMetrics(int width, int height, double ratio, bool mobile);
+  nlohmann::json ExactBounds(const std::string& selector);
+  Picture CaptureClip(double x, double y, double width, double height);
   std::vector<std::pair<std::string, nlohmann::json>> KeyEvents(const std::string& key, int modifiers) const;
 
   HeadlessChromium browser_;

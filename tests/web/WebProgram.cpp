@@ -37,6 +37,19 @@ testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture&
                                      << ClearlyDifferingPixels(web, linux) << " in all)";
 }
 
+Picture ReducedTo(const Picture& picture, int width, int height) {
+  Picture reduced;
+  reduced.image.width = width;
+  reduced.image.height = height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = picture.image.At((2 * x + 1) * picture.image.width / (2 * width),
+                                                (2 * y + 1) * picture.image.height / (2 * height));
+      reduced.image.rgb.insert(reduced.image.rgb.end(), p, p + 3);
+    }
+  return reduced;
+}
+
 bool ShowsTheLogo(const Picture& picture) {
   // Before the panel is laid out the drawing area's place shows the page behind it.
   const long area = static_cast<long>(picture.image.width) * picture.image.height;
@@ -48,8 +61,12 @@ void WebProgram::SetUp() {
   ASSERT_TRUE(std::filesystem::exists(SiteFolder() + "/" + kSitePage))
       << "no site in " << SiteFolder() << ": build it with scripts/build-web";
   page = std::make_unique<WebPage>(ChromiumFlags());
-  if (DevicePixelRatio() != 1) page->SetDevicePixelRatio(DevicePixelRatio());
+  ChooseScreen();
   OpenTheProgram();
+}
+
+void WebProgram::ChooseScreen() {
+  if (DevicePixelRatio() != 1) page->SetDevicePixelRatio(DevicePixelRatio());
 }
 
 void WebProgram::OpenTheProgram() {
@@ -83,7 +100,7 @@ Picture WebProgram::SettledLogo() {
 }
 
 // The whole drawing area: the panel's grip is on its frame, nothing covers the picture.
-Picture WebProgram::ClientArea() { return page->Capture(page->Bounds("canvas#client")); }
+Picture WebProgram::ClientArea() { return page->CaptureOf("canvas#client"); }
 
 bool WebProgram::MenuIsOpen() {
   return page->Evaluate(kMenuShows) == true;

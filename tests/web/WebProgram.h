@@ -32,6 +32,10 @@ bool ShowsTheLogo(const Picture& picture);
 // one edge pixel the same allowance as the Windows comparison (60 pixels).
 testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture& linux);
 
+// A picture of device pixels as one of `width` x `height` CSS pixels: the device pixel
+// nearest the middle of each CSS pixel.
+Picture ReducedTo(const Picture& picture, int width, int height);
+
 class WebProgram : public testing::Test {
 protected:
   void SetUp() override;
@@ -49,6 +53,9 @@ protected:
   virtual bool DrawsTheLogo() const { return true; }
   // Device pixels per CSS pixel of the screen the page is opened on.
   virtual double DevicePixelRatio() const { return 1; }
+  // Sets up the screen the page is opened on: by default kViewportWidth x kViewportHeight
+  // at DevicePixelRatio().
+  virtual void ChooseScreen();
 
   // The drawing area as it shows now (every key sent so far has been handled and drawn), a
   // pixel per device pixel.

@@ -11,6 +11,7 @@ mergeInto(LibraryManager.library, {
     keptAlive: false,
     shown: false,
     clientSize: [0, 0],   // the drawing area's, in CSS pixels, when the canvas last followed it
+    scale: 1,             // the panel's, fitted to a smaller window (fitPanel)
     devicePixels: null,   // the browser's count of them then: {client: [w, h], size: [w, h]}
     openMenu: -1,
     tops: [],   // per menu of the bar: {item, menu, entries: [{element, command, mnemonic}], mnemonic}
@@ -29,15 +30,47 @@ mergeInto(LibraryManager.library, {
 
     boxOpen: function() { return document.querySelector('dialog.message-box[open]') != null; },
 
-    // The canvas's drawing buffer has a pixel per device pixel of the drawing area: its CSS
-    // size times the ratio, or the browser's own count (devicePixelContentBoxSize), which
-    // can differ by the pixel its snapping adds or takes. A count further off is not taken:
-    // Chromium's emulation of a screen's density leaves it in CSS pixels.
+    // The scale at which the whole panel fits the browser's window, at most 1, with the
+    // touch keys beside it or, where that leaves the panel larger, below it. The panel keeps
+    // its size in CSS pixels: the program's window does not change, only how large it shows.
+    // #fit takes the scaled size, so that the page lays it out and centres it as it is seen.
+    fitPanel: function() {
+      var desk = VeirosaPage.$('desk'), fit = VeirosaPage.$('fit'), form = VeirosaPage.$('form');
+      var keys = VeirosaPage.$('touch-keys'), root = document.documentElement;
+      var width = form.offsetWidth, height = form.offsetHeight;
+      var scaleWith = function(keysBelow) {
+        desk.classList.toggle('keys-below', keysBelow);
+        var gap = parseFloat(getComputedStyle(desk).gap) || 0;
+        var roomX = root.clientWidth - (keysBelow || !keys.offsetWidth ? 0 : keys.offsetWidth + gap);
+        var roomY = root.clientHeight - (!keysBelow || !keys.offsetHeight ? 0 : keys.offsetHeight + gap);
+        return Math.min(1, width ? roomX / width : 1, height ? roomY / height : 1);
+      };
+      var beside = scaleWith(false), below = scaleWith(true);
+      desk.classList.toggle('keys-below', below > beside);
+      // Rounded down, so that rounding never pushes the keys off the panel's side; a panel
+      // that no sensible scale fits scrolls.
+      var scale = Math.max(0.1, Math.floor(Math.max(beside, below) * 1000) / 1000);
+      VeirosaPage.scale = scale;
+      root.classList.toggle('fitted', scale < 1);
+      root.style.setProperty('--fit', String(scale));
+      fit.style.width = scale < 1 ? width * scale + 'px' : '';
+      fit.style.height = scale < 1 ? height * scale + 'px' : '';
+      return scale;
+    },
+
+    // The canvas's drawing buffer has a pixel per device pixel of the drawing area as it is
+    // shown: its CSS size times the ratio and the panel's scale, or the browser's own count
+    // (devicePixelContentBoxSize), which can differ by the pixel its snapping adds or takes.
+    // A count further off is not taken: Chromium's emulation of a screen's density leaves it
+    // in CSS pixels, and it may leave out the panel's scale.
+    // A pinch zoom makes the fitted panel finer, up to its own size's density, no further.
     // Returns the client size in CSS pixels, which is all the program sees, and whether the
     // buffer was made anew (blank) at an unchanged client size.
     syncCanvas: function() {
       var area = VeirosaPage.$('area'), canvas = VeirosaPage.$('client');
-      var width = area.clientWidth, height = area.clientHeight, ratio = window.devicePixelRatio || 1;
+      var pinch = window.visualViewport ? window.visualViewport.scale : 1;
+      var shown = Math.min(1, VeirosaPage.fitPanel() * Math.max(1, pinch));
+      var width = area.clientWidth, height = area.clientHeight, ratio = (window.devicePixelRatio || 1) * shown;
       var counted = VeirosaPage.devicePixels, size = [Math.round(width * ratio), Math.round(height * ratio)];
       if (!counted || counted.client[0] != width || counted.client[1] != height ||
           Math.abs(counted.size[0] - size[0]) > 1 || Math.abs(counted.size[1] - size[1]) > 1)
@@ -268,8 +301,10 @@ mergeInto(LibraryManager.library, {
         // A browser that counts no device pixels: the ratio and the form's size are enough.
       }
       VeirosaPage.watchRatio();
-      // A zoom also resizes the browser's viewport in CSS pixels.
+      // A zoom also resizes the browser's viewport in CSS pixels; so does turning a phone,
+      // which fits the panel anew. A pinch zoom changes the visual viewport alone.
       window.addEventListener('resize', VeirosaPage.areaChanged);
+      if (window.visualViewport) window.visualViewport.addEventListener('resize', VeirosaPage.areaChanged);
       // The browser gave back the context it took away: the program makes it current again
       // and draws.
       canvas.addEventListener('webglcontextrestored', function() { VeirosaPage.push(VeirosaPageEvents.ContextRestored); });
