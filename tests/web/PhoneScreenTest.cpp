@@ -26,11 +26,6 @@ const SmallScreen kSmallScreens[] = {
     {"NarrowWindow", 560, 768, 1, false},
 };
 
-// Where an element lies in the viewport, unrounded.
-struct Box {
-  double left, top, right, bottom;
-};
-
 class OnASmallScreen : public WebProgram, public testing::WithParamInterface<SmallScreen> {
 protected:
   void ChooseScreen() override {
@@ -41,23 +36,32 @@ protected:
       page->SetScreen(screen.width, screen.height, screen.ratio);
   }
 
-  Box BoxOf(const std::string& selector) {
-    const auto r = page->Evaluate("(() => { const r = document.querySelector(" + nlohmann::json(selector).dump() +
-                                  ").getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })()");
-    return {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
-  }
-
   testing::AssertionResult OnTheScreen(const std::string& selector) {
-    const Box box = BoxOf(selector);
+    const WebPage::ExactRect box = page->ExactBounds(selector);
     const SmallScreen& screen = GetParam();
-    if (box.left >= 0 && box.top >= 0 && box.right <= screen.width && box.bottom <= screen.height && box.right > box.left)
+    if (box.x >= 0 && box.y >= 0 && box.Right() <= screen.width && box.Bottom() <= screen.height && box.width > 0)
       return testing::AssertionSuccess();
-    return testing::AssertionFailure() << selector << " lies at " << box.left << ", " << box.top << " to " << box.right
-                                       << ", " << box.bottom << " on a screen of " << screen.width << " x " << screen.height;
+    return testing::AssertionFailure() << selector << " lies at " << box.x << ", " << box.y << " to " << box.Right()
+                                       << ", " << box.Bottom() << " on a screen of " << screen.width << " x " << screen.height;
   }
 
-  // The drawing area's picture in its 600 x 480 CSS pixels.
-  Picture ReducedClientArea() { return ReducedTo(ClientArea(), kClientWidth, kClientHeight); }
+  // The drawing area as it shows, in its own 600 x 480 CSS pixels: the device pixels it
+  // covers, from a picture of the whole CSS pixels around them. Its outermost pixels are left
+  // out of comparisons: the browser may blend the scaled area's outermost device pixel with
+  // the frame around it.
+  Picture ShownClientArea() {
+    const WebPage::ExactRect shown = page->ExactBounds("canvas#client");
+    const PixelRect around{static_cast<int>(std::floor(shown.x)), static_cast<int>(std::floor(shown.y)),
+                           static_cast<int>(std::ceil(shown.Right() - std::floor(shown.x))),
+                           static_cast<int>(std::ceil(shown.Bottom() - std::floor(shown.y)))};
+    const Picture picture = page->Capture(around);
+    const double ratio = static_cast<double>(picture.image.width) / around.width;
+    Picture area = Resampled(picture, (shown.x - around.x) * ratio, (shown.y - around.y) * ratio, shown.width * ratio,
+                             shown.height * ratio, kClientWidth, kClientHeight);
+    area.covered = {{0, 0, kClientWidth, 1}, {0, kClientHeight - 1, kClientWidth, 1},
+                    {0, 0, 1, kClientHeight}, {kClientWidth - 1, 0, 1, kClientHeight}};
+    return area;
+  }
 };
 
 TEST_P(OnASmallScreen, ShowsThePanelWholeSharpAndWithTheLinuxProgramsPicture) {
@@ -74,30 +78,29 @@ TEST_P(OnASmallScreen, ShowsThePanelWholeSharpAndWithTheLinuxProgramsPicture) {
       " return [a.clientWidth, a.clientHeight, c.width, c.height]; })()");
   EXPECT_EQ(sizes[0], kClientWidth);
   EXPECT_EQ(sizes[1], kClientHeight);
-  const Box shown = BoxOf("canvas#client");
-  const double scale = (shown.right - shown.left) / kClientWidth;
-  EXPECT_LT(scale, 1);
-  EXPECT_NEAR(sizes[2].get<int>(), (shown.right - shown.left) * screen.ratio, 1) << "not a buffer pixel per device pixel";
-  EXPECT_NEAR(sizes[3].get<int>(), (shown.bottom - shown.top) * screen.ratio, 1) << "not a buffer pixel per device pixel";
-  ASSERT_NEAR(atRest.image.width, sizes[2].get<int>(), 1) << "the picture is not in device pixels";
+  const WebPage::ExactRect shown = page->ExactBounds("canvas#client");
+  EXPECT_LT(shown.width, kClientWidth) << "not scaled";
+  EXPECT_NEAR(sizes[2].get<int>(), shown.width * screen.ratio, 1) << "not a buffer pixel per device pixel";
+  EXPECT_NEAR(sizes[3].get<int>(), shown.height * screen.ratio, 1) << "not a buffer pixel per device pixel";
 
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_TRUE(SameAsLinuxUpToEdges(ReducedTo(atRest, kClientWidth, kClientHeight), linux.TypeAndCapture(""))) << "at rest";
+  const Picture atRestShown = ShownClientArea();
+  EXPECT_TRUE(SameAsLinuxUpToEdges(atRestShown, linux.TypeAndCapture(""))) << "at rest";
 
   if (!screen.touch) {
     page->Type("yyyxx");
-    EXPECT_TRUE(SameAsLinuxUpToEdges(ReducedClientArea(), linux.TypeAndCapture("yyyxx"))) << "turned";
+    EXPECT_TRUE(SameAsLinuxUpToEdges(ShownClientArea(), linux.TypeAndCapture("yyyxx"))) << "turned";
     return;
   }
   for (const char* key : {"X", "Y", "Z", "Esc"})
     EXPECT_TRUE(OnTheScreen(std::string("#touch-keys button[data-key='") + key + "']")) << key;
   auto tap = [&](const char* key) { page->Click(std::string("#touch-keys button[data-key='") + key + "']"); };
   for (const char* key : {"Y", "Y", "Y", "X", "X"}) tap(key);
-  EXPECT_TRUE(SameAsLinuxUpToEdges(ReducedClientArea(), linux.TypeAndCapture("yyyxx"))) << "turned by the buttons";
+  EXPECT_TRUE(SameAsLinuxUpToEdges(ShownClientArea(), linux.TypeAndCapture("yyyxx"))) << "turned by the buttons";
   tap("Z");
   tap("Esc");
-  EXPECT_EQ(ClearlyDifferingPixels(ClientArea(), atRest), 0) << "Esc";
+  EXPECT_EQ(ClearlyDifferingPixels(ShownClientArea(), atRestShown), 0) << "Esc";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnASmallScreen, testing::ValuesIn(kSmallScreens),
@@ -118,10 +121,12 @@ TEST_F(OnANarrowWindow, ResizesByTheScaledFrame) {
   const double scale = before[2].get<double>();
   ASSERT_LT(scale, 1);
   page->Drag(before[0].get<double>() - 1.5, before[1].get<double>() - 1.5, -40, -30);
+  // Read once the resize observer has answered the move.
   const auto after = page->Evaluate(
-      "(() => { const f = document.getElementById('form'), a = document.getElementById('area');"
-      " return [f.offsetWidth, f.offsetHeight, a.clientWidth, document.getElementById('client').width,"
-      " f.getBoundingClientRect().width]; })()");
+      "new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => {"
+      " const f = document.getElementById('form'), a = document.getElementById('area');"
+      " done([f.offsetWidth, f.offsetHeight, a.clientWidth, document.getElementById('client').width,"
+      " f.getBoundingClientRect().width]); })))");
   EXPECT_NEAR(after[0].get<int>(), before[3].get<int>() - 40 / scale, 1);
   EXPECT_NEAR(after[1].get<int>(), before[4].get<int>() - 30 / scale, 1);
   EXPECT_LE(after[4].get<double>(), kNarrowWidth) << "the panel no longer fits";

@@ -90,18 +90,17 @@ bool WebPage::WaitFor(const std::string& expression, std::chrono::milliseconds t
   }
 }
 
-nlohmann::json WebPage::ExactBounds(const std::string& selector) {
+WebPage::ExactRect WebPage::ExactBounds(const std::string& selector) {
   const auto r = Evaluate("(() => { const e = document.querySelector(" + nlohmann::json(selector).dump() +
                           "); if (!e) return null; const r = e.getBoundingClientRect();"
                           " return [r.left, r.top, r.width, r.height]; })()");
   if (!r.is_array()) throw std::runtime_error("no element " + selector);
-  return r;
+  return {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
 }
 
 PixelRect WebPage::Bounds(const std::string& selector) {
-  const auto r = ExactBounds(selector);
-  return {static_cast<int>(r[0].get<double>()), static_cast<int>(r[1].get<double>()),
-          static_cast<int>(r[2].get<double>()), static_cast<int>(r[3].get<double>())};
+  const ExactRect r = ExactBounds(selector);
+  return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
 }
 
 std::vector<std::pair<std::string, nlohmann::json>> WebPage::KeyEvents(const std::string& key, int modifiers) const {
@@ -165,17 +164,11 @@ void WebPage::Drag(double x, double y, double dx, double dy, int steps) {
   browser_.CallAll(events);
 }
 
-Picture WebPage::Capture(const PixelRect& rect) { return CaptureClip(rect.x, rect.y, rect.width, rect.height); }
-
-Picture WebPage::CaptureOf(const std::string& selector) {
-  const auto r = ExactBounds(selector);
-  return CaptureClip(r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>());
-}
-
-Picture WebPage::CaptureClip(double x, double y, double width, double height) {
+Picture WebPage::Capture(const PixelRect& rect) {
   const auto shot = browser_.Call(
       "Page.captureScreenshot",
-      {{"format", "png"}, {"clip", {{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"scale", 1}}}});
+      {{"format", "png"},
+       {"clip", {{"x", rect.x}, {"y", rect.y}, {"width", rect.width}, {"height", rect.height}, {"scale", 1}}}});
   return Picture{DecodePng(Base64Decode(shot.value("data", ""))), {}};
 }
 

@@ -41,6 +41,13 @@ public:
   bool WaitFor(const std::string& expression, std::chrono::milliseconds timeout = std::chrono::seconds(30));
   // Where the first element matching `selector` lies in the viewport (its border box).
   PixelRect Bounds(const std::string& selector);
+  // The same to the fraction of a CSS pixel, as where the element is scaled.
+  struct ExactRect {
+    double x, y, width, height;
+    double Right() const { return x + width; }
+    double Bottom() const { return y + height; }
+  };
+  ExactRect ExactBounds(const std::string& selector);
 
   // A drag with the left button from (x, y) by (dx, dy), in viewport coordinates, moved in
   // `steps` equal steps.
@@ -57,9 +64,6 @@ public:
 
   // What the viewport shows inside `rect` (in CSS pixels), at one pixel per device pixel.
   Picture Capture(const PixelRect& rect);
-  // What the viewport shows of the first element matching `selector` (its border box, to
-  // the fraction of a CSS pixel where it is scaled), at one pixel per device pixel.
-  Picture CaptureOf(const std::string& selector);
 
   // Errors the console showed so far: console.error, uncaught exceptions, failed loads.
   std::vector<std::string> ConsoleErrors() const;
@@ -69,10 +73,7 @@ public:
   HeadlessChromium& Browser() { return browser_; }
 
 private:
-  // [left, top, width, height] of the element's border box in the viewport, unrounded.
   void SetMetrics(int width, int height, double ratio, bool mobile);
-  nlohmann::json ExactBounds(const std::string& selector);
-  Picture CaptureClip(double x, double y, double width, double height);
   std::vector<std::pair<std::string, nlohmann::json>> KeyEvents(const std::string& key, int modifiers) const;
 
   HeadlessChromium browser_;

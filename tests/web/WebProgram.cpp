@@ -37,17 +37,21 @@ testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture&
                                      << ClearlyDifferingPixels(web, linux) << " in all)";
 }
 
-Picture ReducedTo(const Picture& picture, int width, int height) {
-  Picture reduced;
-  reduced.image.width = width;
-  reduced.image.height = height;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const unsigned char* p = picture.image.At((2 * x + 1) * picture.image.width / (2 * width),
-                                                (2 * y + 1) * picture.image.height / (2 * height));
-      reduced.image.rgb.insert(reduced.image.rgb.end(), p, p + 3);
+Picture Resampled(const Picture& picture, double x, double y, double width, double height, int toWidth, int toHeight) {
+  Picture resampled;
+  resampled.image.width = toWidth;
+  resampled.image.height = toHeight;
+  for (int ty = 0; ty < toHeight; ++ty)
+    for (int tx = 0; tx < toWidth; ++tx) {
+      const unsigned char* p = picture.image.At(static_cast<int>(x + (tx + 0.5) * width / toWidth),
+                                                static_cast<int>(y + (ty + 0.5) * height / toHeight));
+      resampled.image.rgb.insert(resampled.image.rgb.end(), p, p + 3);
     }
-  return reduced;
+  return resampled;
+}
+
+Picture ReducedTo(const Picture& picture, int width, int height) {
+  return Resampled(picture, 0, 0, picture.image.width, picture.image.height, width, height);
 }
 
 bool ShowsTheLogo(const Picture& picture) {
@@ -100,7 +104,7 @@ Picture WebProgram::SettledLogo() {
 }
 
 // The whole drawing area: the panel's grip is on its frame, nothing covers the picture.
-Picture WebProgram::ClientArea() { return page->CaptureOf("canvas#client"); }
+Picture WebProgram::ClientArea() { return page->Capture(page->Bounds("canvas#client")); }
 
 bool WebProgram::MenuIsOpen() {
   return page->Evaluate(kMenuShows) == true;

@@ -11,7 +11,6 @@ mergeInto(LibraryManager.library, {
     keptAlive: false,
     shown: false,
     clientSize: [0, 0],   // the drawing area's, in CSS pixels, when the canvas last followed it
-    scale: 1,             // the panel's, fitted to a smaller window (fitPanel)
     devicePixels: null,   // the browser's count of them then: {client: [w, h], size: [w, h]}
     openMenu: -1,
     tops: [],   // per menu of the bar: {item, menu, entries: [{element, command, mnemonic}], mnemonic}
@@ -41,8 +40,9 @@ mergeInto(LibraryManager.library, {
       var scaleWith = function(keysBelow) {
         desk.classList.toggle('keys-below', keysBelow);
         var gap = parseFloat(getComputedStyle(desk).gap) || 0;
-        var roomX = root.clientWidth - (keysBelow || !keys.offsetWidth ? 0 : keys.offsetWidth + gap);
-        var roomY = root.clientHeight - (!keysBelow || !keys.offsetHeight ? 0 : keys.offsetHeight + gap);
+        // Less a pixel on each side, for the move that aligns the drawing area (alignCanvas).
+        var roomX = root.clientWidth - 2 - (keysBelow || !keys.offsetWidth ? 0 : keys.offsetWidth + gap);
+        var roomY = root.clientHeight - 2 - (!keysBelow || !keys.offsetHeight ? 0 : keys.offsetHeight + gap);
         return Math.min(1, width ? roomX / width : 1, height ? roomY / height : 1);
       };
       var beside = scaleWith(false), below = scaleWith(true);
@@ -50,12 +50,27 @@ mergeInto(LibraryManager.library, {
       // Rounded down, so that rounding never pushes the keys off the panel's side; a panel
       // that no sensible scale fits scrolls.
       var scale = Math.max(0.1, Math.floor(Math.max(beside, below) * 1000) / 1000);
-      VeirosaPage.scale = scale;
       root.classList.toggle('fitted', scale < 1);
       root.style.setProperty('--fit', String(scale));
       fit.style.width = scale < 1 ? width * scale + 'px' : '';
       fit.style.height = scale < 1 ? height * scale + 'px' : '';
+      form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
       return scale;
+    },
+
+    // A scaled drawing area is shown exactly as large as its buffer, a buffer pixel per
+    // device pixel (the area's white fills the fraction of one that may be left), starting on
+    // a device pixel (the panel moves by less than one), and without smoothing (page.css):
+    // the browser would otherwise blend its edges, and each edge of the picture, into their
+    // neighbours.
+    alignCanvas: function(buffer, ratio, scale) {
+      var canvas = VeirosaPage.$('client'), form = VeirosaPage.$('form');
+      canvas.style.width = scale < 1 ? buffer[0] / ratio + 'px' : '';
+      canvas.style.height = scale < 1 ? buffer[1] / ratio + 'px' : '';
+      if (scale >= 1) return;
+      var at = canvas.getBoundingClientRect(), device = window.devicePixelRatio || 1;
+      var shift = function(css) { return (Math.ceil(css * device) - css * device) / device; };
+      form.style.transform = 'translate(' + shift(at.left) + 'px, ' + shift(at.top) + 'px) scale(' + scale + ')';
     },
 
     // The canvas's drawing buffer has a pixel per device pixel of the drawing area as it is
@@ -69,7 +84,7 @@ mergeInto(LibraryManager.library, {
     syncCanvas: function() {
       var area = VeirosaPage.$('area'), canvas = VeirosaPage.$('client');
       var pinch = window.visualViewport ? window.visualViewport.scale : 1;
-      var shown = Math.min(1, VeirosaPage.fitPanel() * Math.max(1, pinch));
+      var scale = VeirosaPage.fitPanel(), shown = Math.min(1, scale * Math.max(1, pinch));
       var width = area.clientWidth, height = area.clientHeight, ratio = (window.devicePixelRatio || 1) * shown;
       var counted = VeirosaPage.devicePixels, size = [Math.round(width * ratio), Math.round(height * ratio)];
       if (!counted || counted.client[0] != width || counted.client[1] != height ||
@@ -78,6 +93,7 @@ mergeInto(LibraryManager.library, {
       var renewed = canvas.width != counted.size[0] || canvas.height != counted.size[1];
       if (canvas.width != counted.size[0]) canvas.width = counted.size[0];
       if (canvas.height != counted.size[1]) canvas.height = counted.size[1];
+      VeirosaPage.alignCanvas(counted.size, ratio, scale);
       VeirosaGl.rescale(width ? counted.size[0] / width : ratio, height ? counted.size[1] / height : ratio);
       var resized = VeirosaPage.clientSize[0] != width || VeirosaPage.clientSize[1] != height;
       VeirosaPage.clientSize = [width, height];
