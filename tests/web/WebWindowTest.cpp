@@ -103,6 +103,9 @@ protected:
     WebProgram::SetUp();
     if (HasFatalFailure()) return;
     page->ShowAsTouchScreen(360, 640, 1);
+    // The page fits the panel to the new screen on its resize event, and draws it again.
+    ASSERT_TRUE(page->WaitFor("document.getElementById('form').getBoundingClientRect().right <= 360"));
+    ASSERT_TRUE(ShowsTheLogo(SettledLogo())) << "no logo after the change of screen";
   }
 };
 
