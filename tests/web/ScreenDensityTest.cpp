@@ -14,18 +14,9 @@
 
 namespace {
 
-// A picture of `ratio` device pixels per CSS pixel as one of CSS pixels: the device pixel
-// nearest the middle of each CSS pixel.
+// A picture of `ratio` device pixels per CSS pixel as one of CSS pixels.
 Picture Reduced(const Picture& picture, int ratio) {
-  Picture reduced;
-  reduced.image.width = picture.image.width / ratio;
-  reduced.image.height = picture.image.height / ratio;
-  for (int y = 0; y < reduced.image.height; ++y)
-    for (int x = 0; x < reduced.image.width; ++x) {
-      const unsigned char* p = picture.image.At(x * ratio + ratio / 2, y * ratio + ratio / 2);
-      reduced.image.rgb.insert(reduced.image.rgb.end(), p, p + 3);
-    }
-  return reduced;
+  return ReducedTo(picture, picture.image.width / ratio, picture.image.height / ratio);
 }
 
 bool ClearlyDiffer(const unsigned char* a, const unsigned char* b) {

@@ -50,9 +50,20 @@ WebPage::WebPage(const std::vector<std::string>& chromiumFlags) : browser_(chrom
   SetDevicePixelRatio(1);
 }
 
-void WebPage::SetDevicePixelRatio(double ratio) {
+void WebPage::SetDevicePixelRatio(double ratio) { SetScreen(kViewportWidth, kViewportHeight, ratio); }
+
+void WebPage::SetScreen(int width, int height, double ratio) { SetMetrics(width, height, ratio, false); }
+
+void WebPage::ShowAsTouchScreen(int width, int height, double ratio) {
+  browser_.Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
+  browser_.Call("Emulation.setEmulatedMedia",
+                {{"features", {{{"name", "pointer"}, {"value", "coarse"}}, {{"name", "hover"}, {"value", "none"}}}}});
+  SetMetrics(width, height, ratio, true);
+}
+
+void WebPage::SetMetrics(int width, int height, double ratio, bool mobile) {
   browser_.Call("Emulation.setDeviceMetricsOverride",
-                {{"width", kViewportWidth}, {"height", kViewportHeight}, {"deviceScaleFactor", ratio}, {"mobile", false}});
+                {{"width", width}, {"height", height}, {"deviceScaleFactor", ratio}, {"mobile", mobile}});
 }
 
 void WebPage::Open(const std::string& url) {
@@ -79,13 +90,17 @@ bool WebPage::WaitFor(const std::string& expression, std::chrono::milliseconds t
   }
 }
 
-PixelRect WebPage::Bounds(const std::string& selector) {
+WebPage::ExactRect WebPage::ExactBounds(const std::string& selector) {
   const auto r = Evaluate("(() => { const e = document.querySelector(" + nlohmann::json(selector).dump() +
                           "); if (!e) return null; const r = e.getBoundingClientRect();"
                           " return [r.left, r.top, r.width, r.height]; })()");
   if (!r.is_array()) throw std::runtime_error("no element " + selector);
-  return {static_cast<int>(r[0].get<double>()), static_cast<int>(r[1].get<double>()),
-          static_cast<int>(r[2].get<double>()), static_cast<int>(r[3].get<double>())};
+  return {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
+}
+
+PixelRect WebPage::Bounds(const std::string& selector) {
+  const ExactRect r = ExactBounds(selector);
+  return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
 }
 
 std::vector<std::pair<std::string, nlohmann::json>> WebPage::KeyEvents(const std::string& key, int modifiers) const {

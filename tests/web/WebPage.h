@@ -26,6 +26,11 @@ public:
 
   // Shows the viewport with `ratio` device pixels per CSS pixel, as a screen of that density.
   void SetDevicePixelRatio(double ratio);
+  // Shows a viewport of `width` x `height` CSS pixels at `ratio`, a desktop browser's window.
+  void SetScreen(int width, int height, double ratio);
+  // Shows the page as a phone or tablet does: a touch screen of `width` x `height` CSS pixels
+  // at `ratio`, with no mouse or keyboard (coarse pointer, no hover).
+  void ShowAsTouchScreen(int width, int height, double ratio);
 
   // Goes to `url` and waits until the page and what it loads are in.
   void Open(const std::string& url);
@@ -36,6 +41,13 @@ public:
   bool WaitFor(const std::string& expression, std::chrono::milliseconds timeout = std::chrono::seconds(30));
   // Where the first element matching `selector` lies in the viewport (its border box).
   PixelRect Bounds(const std::string& selector);
+  // The same to the fraction of a CSS pixel, as where the element is scaled.
+  struct ExactRect {
+    double x, y, width, height;
+    double Right() const { return x + width; }
+    double Bottom() const { return y + height; }
+  };
+  ExactRect ExactBounds(const std::string& selector);
 
   // A drag with the left button from (x, y) by (dx, dy), in viewport coordinates, moved in
   // `steps` equal steps.
@@ -61,6 +73,7 @@ public:
   HeadlessChromium& Browser() { return browser_; }
 
 private:
+  void SetMetrics(int width, int height, double ratio, bool mobile);
   std::vector<std::pair<std::string, nlohmann::json>> KeyEvents(const std::string& key, int modifiers) const;
 
   HeadlessChromium browser_;

@@ -102,11 +102,10 @@ protected:
   void SetUp() override {
     WebProgram::SetUp();
     if (HasFatalFailure()) return;
-    page->Browser().Call("Emulation.setTouchEmulationEnabled", {{"enabled", true}, {"maxTouchPoints", 5}});
-    page->Browser().Call("Emulation.setEmulatedMedia",
-                         {{"features", {{{"name", "pointer"}, {"value", "coarse"}}, {{"name", "hover"}, {"value", "none"}}}}});
-    page->Browser().Call("Emulation.setDeviceMetricsOverride",
-                         {{"width", 360}, {"height", 640}, {"deviceScaleFactor", 1}, {"mobile", true}});
+    page->ShowAsTouchScreen(360, 640, 1);
+    // The page fits the panel to the new screen on its resize event, and draws it again.
+    ASSERT_TRUE(page->WaitFor("document.getElementById('form').getBoundingClientRect().right <= 360"));
+    ASSERT_TRUE(ShowsTheLogo(SettledLogo())) << "no logo after the change of screen";
   }
 };
 

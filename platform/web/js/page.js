@@ -29,15 +29,63 @@ mergeInto(LibraryManager.library, {
 
     boxOpen: function() { return document.querySelector('dialog.message-box[open]') != null; },
 
-    // The canvas's drawing buffer has a pixel per device pixel of the drawing area: its CSS
-    // size times the ratio, or the browser's own count (devicePixelContentBoxSize), which
-    // can differ by the pixel its snapping adds or takes. A count further off is not taken:
-    // Chromium's emulation of a screen's density leaves it in CSS pixels.
+    // The scale at which the whole panel fits the browser's window, at most 1, with the
+    // touch keys beside it or, where that leaves the panel larger, below it. The panel keeps
+    // its size in CSS pixels: the program's window does not change, only how large it shows.
+    // #fit takes the scaled size, so that the page lays it out and centres it as it is seen.
+    fitPanel: function() {
+      var desk = VeirosaPage.$('desk'), fit = VeirosaPage.$('fit'), form = VeirosaPage.$('form');
+      var keys = VeirosaPage.$('touch-keys'), root = document.documentElement;
+      var width = form.offsetWidth, height = form.offsetHeight;
+      var scaleWith = function(keysBelow) {
+        desk.classList.toggle('keys-below', keysBelow);
+        var gap = parseFloat(getComputedStyle(desk).gap) || 0;
+        // Less a pixel on each side, for the move that aligns the drawing area (alignCanvas).
+        var roomX = root.clientWidth - 2 - (keysBelow || !keys.offsetWidth ? 0 : keys.offsetWidth + gap);
+        var roomY = root.clientHeight - 2 - (!keysBelow || !keys.offsetHeight ? 0 : keys.offsetHeight + gap);
+        return Math.min(1, width ? roomX / width : 1, height ? roomY / height : 1);
+      };
+      var beside = scaleWith(false), below = scaleWith(true);
+      desk.classList.toggle('keys-below', below > beside);
+      // Rounded down, so that rounding never pushes the keys off the panel's side; a panel
+      // that no sensible scale fits scrolls.
+      var scale = Math.max(0.1, Math.floor(Math.max(beside, below) * 1000) / 1000);
+      root.classList.toggle('fitted', scale < 1);
+      root.style.setProperty('--fit', String(scale));
+      fit.style.width = scale < 1 ? width * scale + 'px' : '';
+      fit.style.height = scale < 1 ? height * scale + 'px' : '';
+      form.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+      return scale;
+    },
+
+    // A scaled drawing area is shown exactly as large as its buffer, a buffer pixel per
+    // device pixel (the area's white fills the fraction of one that may be left), starting on
+    // a device pixel (the panel moves by less than one), and without smoothing (page.css):
+    // the browser would otherwise blend its edges, and each edge of the picture, into their
+    // neighbours.
+    alignCanvas: function(buffer, ratio, scale) {
+      var canvas = VeirosaPage.$('client'), form = VeirosaPage.$('form');
+      canvas.style.width = scale < 1 ? buffer[0] / ratio + 'px' : '';
+      canvas.style.height = scale < 1 ? buffer[1] / ratio + 'px' : '';
+      if (scale >= 1) return;
+      var at = canvas.getBoundingClientRect(), device = window.devicePixelRatio || 1;
+      var shift = function(css) { return (Math.ceil(css * device) - css * device) / device; };
+      form.style.transform = 'translate(' + shift(at.left) + 'px, ' + shift(at.top) + 'px) scale(' + scale + ')';
+    },
+
+    // The canvas's drawing buffer has a pixel per device pixel of the drawing area as it is
+    // shown: its CSS size times the ratio and the panel's scale, or the browser's own count
+    // (devicePixelContentBoxSize), which can differ by the pixel its snapping adds or takes.
+    // A count further off is not taken: Chromium's emulation of a screen's density leaves it
+    // in CSS pixels, and it may leave out the panel's scale.
+    // A pinch zoom makes the fitted panel finer, up to its own size's density, no further.
     // Returns the client size in CSS pixels, which is all the program sees, and whether the
     // buffer was made anew (blank) at an unchanged client size.
     syncCanvas: function() {
       var area = VeirosaPage.$('area'), canvas = VeirosaPage.$('client');
-      var width = area.clientWidth, height = area.clientHeight, ratio = window.devicePixelRatio || 1;
+      var pinch = window.visualViewport ? window.visualViewport.scale : 1;
+      var scale = VeirosaPage.fitPanel(), shown = Math.min(1, scale * Math.max(1, pinch));
+      var width = area.clientWidth, height = area.clientHeight, ratio = (window.devicePixelRatio || 1) * shown;
       var counted = VeirosaPage.devicePixels, size = [Math.round(width * ratio), Math.round(height * ratio)];
       if (!counted || counted.client[0] != width || counted.client[1] != height ||
           Math.abs(counted.size[0] - size[0]) > 1 || Math.abs(counted.size[1] - size[1]) > 1)
@@ -45,6 +93,7 @@ mergeInto(LibraryManager.library, {
       var renewed = canvas.width != counted.size[0] || canvas.height != counted.size[1];
       if (canvas.width != counted.size[0]) canvas.width = counted.size[0];
       if (canvas.height != counted.size[1]) canvas.height = counted.size[1];
+      VeirosaPage.alignCanvas(counted.size, ratio, scale);
       VeirosaGl.rescale(width ? counted.size[0] / width : ratio, height ? counted.size[1] / height : ratio);
       var resized = VeirosaPage.clientSize[0] != width || VeirosaPage.clientSize[1] != height;
       VeirosaPage.clientSize = [width, height];
@@ -268,8 +317,10 @@ mergeInto(LibraryManager.library, {
         // A browser that counts no device pixels: the ratio and the form's size are enough.
       }
       VeirosaPage.watchRatio();
-      // A zoom also resizes the browser's viewport in CSS pixels.
+      // A zoom also resizes the browser's viewport in CSS pixels; so does turning a phone,
+      // which fits the panel anew. A pinch zoom changes the visual viewport alone.
       window.addEventListener('resize', VeirosaPage.areaChanged);
+      if (window.visualViewport) window.visualViewport.addEventListener('resize', VeirosaPage.areaChanged);
       // The browser gave back the context it took away: the program makes it current again
       // and draws.
       canvas.addEventListener('webglcontextrestored', function() { VeirosaPage.push(VeirosaPageEvents.ContextRestored); });
