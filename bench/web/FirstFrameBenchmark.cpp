@@ -2,7 +2,9 @@
 // MinimalLogoPage.h), both served on 127.0.0.1 and loaded in the same headless Chromium:
 //   - time from navigation to the first frame, alternately; the first frame is done when
 //     the task that made the page's first WebGL clear has ended (a hook put into every new
-//     document before its own scripts);
+//     document before its own scripts). The program is timed at a first visit (its origin's
+//     service worker and kept files removed before each load, as the minimal page has
+//     neither) and, reported beside it, at a repeat visit answered by its worker;
 //   - key press to next paint, from the browser's own Event Timing (bench/web/KeyToPaint.h).
 // Given the paint benchmark's page too (bench/web/PaintPage.cpp), also its full paint
 // against the replay of the same vertices (bench/web/PaintVsReplay.h), at one and at two
@@ -54,6 +56,14 @@ double FirstFrame(WebPage& page, const std::string& url) {
   return page.Evaluate("window.__firstFrameDone").get<double>();
 }
 
+// The same at a first visit: what the origin's worker kept is removed before the load.
+double FirstVisitFrame(WebPage& page, const std::string& origin, const std::string& url) {
+  page.Open("about:blank");
+  page.Browser().Call("Storage.clearDataForOrigin",
+                      {{"origin", origin}, {"storageTypes", "service_workers,cache_storage"}});
+  return FirstFrame(page, url);
+}
+
 // The program's viewport once its page has laid itself out, in CSS pixels at one device
 // pixel each.
 std::array<int, 4> ProgramViewport(WebPage& page) {
@@ -65,7 +75,9 @@ std::array<int, 4> ProgramViewport(WebPage& page) {
 
 void PrintKeyToPaint(const char* name, const KeyToPaintFigures& f) {
   std::cout << name << "_key_p50_ms " << f.p50Ms << "\n" << name << "_key_p98_ms " << f.p98Ms << "\n" << name
-            << "_key_max_ms " << f.maxMs << "\n" << name << "_key_presses " << f.presses << "\n";
+            << "_key_max_ms " << f.maxMs << "\n" << name << "_key_presses " << f.presses << "\n"
+            << name << "_key_handlers_p50_ms " << f.handlersP50Ms << "\n" << name << "_key_handlers_p98_ms "
+            << f.handlersP98Ms << "\n";
 }
 
 void PrintPaint(const std::string& suffix, const PaintFigures& paint) {
@@ -86,20 +98,22 @@ int main(int argc, char** argv) {
   try {
     SiteServer site(argv[1]);
     const std::string programUrl = site.Address() + "index.html";
+    const std::string origin = site.Address().substr(0, site.Address().size() - 1);
     WebPage page;
     page.Browser().Call("Page.addScriptToEvaluateOnNewDocument", {{"source", kFirstFrameHook}});
     page.Browser().Call("Network.setCacheDisabled", {{"cacheDisabled", true}});
-    std::vector<double> program, bound;
+    std::vector<double> program, repeat, bound;
     FirstFrame(page, programUrl);  // the first start also starts SwiftShader
     const MinimalLogoPage minimal(ProgramViewport(page));
     FirstFrame(page, minimal.Url());
     for (int i = 0; i < runs; ++i) {
-      program.push_back(FirstFrame(page, programUrl));
+      program.push_back(FirstVisitFrame(page, origin, programUrl));
       bound.push_back(FirstFrame(page, minimal.Url()));
+      repeat.push_back(FirstFrame(page, programUrl));
     }
     const double p = Median(program), b = Median(bound);
     std::cout << "first_frame_ms " << p << "\nminimal_first_frame_ms " << b << "\nfirst_frame_ratio " << p / b
-              << "\nruns " << runs << "\n";
+              << "\nrepeat_first_frame_ms " << Median(repeat) << "\nruns " << runs << "\n";
 
     FirstFrame(page, programUrl);
     const KeyToPaintFigures programKeys = MeasureKeyToPaint(page, presses);

@@ -39,7 +39,10 @@ KeyToPaintFigures MeasureKeyToPaint(WebPage& page, int presses) {
   }
 
   // An interaction (a key's down and up) lasts as long as its longest event.
-  std::map<long, double> interactions;
+  struct Longest {
+    double duration = 0, handlers = 0;
+  };
+  std::map<long, Longest> interactions;
   for (std::size_t i = before; i < browser.Events().size(); ++i) {
     const nlohmann::json& event = browser.Events()[i];
     if (event.value("method", "") != "Tracing.dataCollected") continue;
@@ -49,16 +52,24 @@ KeyToPaintFigures MeasureKeyToPaint(WebPage& page, int presses) {
       const nlohmann::json& data = entry["args"]["data"];
       const long id = data.value("interactionId", 0L);
       if (id == 0 || !data.contains("duration")) continue;
-      double& longest = interactions[id];
-      longest = std::max(longest, data["duration"].get<double>());
+      Longest& longest = interactions[id];
+      const double duration = data["duration"].get<double>();
+      if (duration < longest.duration) continue;
+      longest.duration = duration;
+      if (data.contains("processingEnd") && data.contains("timeStamp"))
+        longest.handlers = data["processingEnd"].get<double>() - data["timeStamp"].get<double>();
     }
   }
   if (interactions.size() < static_cast<std::size_t>(presses))
     throw std::runtime_error("the browser's trace showed " + std::to_string(interactions.size()) +
                              " key interactions for " + std::to_string(presses) + " presses");
-  std::vector<double> durations;
-  for (const auto& [id, duration] : interactions) durations.push_back(duration);
+  std::vector<double> durations, handlers;
+  for (const auto& [id, longest] : interactions) {
+    durations.push_back(longest.duration);
+    handlers.push_back(longest.handlers);
+  }
   std::sort(durations.begin(), durations.end());
+  std::sort(handlers.begin(), handlers.end());
   return {static_cast<int>(durations.size()), Percentile(durations, 0.5), Percentile(durations, 0.98),
-          durations.back()};
+          durations.back(), Percentile(handlers, 0.5), Percentile(handlers, 0.98)};
 }

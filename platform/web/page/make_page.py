@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Writes the program's page from index.html.in: the main window's caption, the style inline
 with the window's outer size, the icon as a data: URI, and the script beside it
-(--script-src) or inline (--inline-script); for the served site also the web app manifest's
-link and the registration of its service worker (--manifest, --worker, --registration). The
-Content-Security-Policy allows only these: the inline style and scripts by their hashes,
-the WebAssembly module's compilation (no eval), the module's file or data: URI, pictures
-from data: URIs, and the manifest, its icons and the worker from the site itself."""
+(--script-src, its module fetched from the start) or inline (--inline-script); for the
+served site also the web app manifest's link and the registration of its service worker
+(--manifest, --worker, --registration). The Content-Security-Policy allows only these: the
+inline style and scripts by their hashes, the WebAssembly module's compilation (no eval),
+the module's file or data: URI, pictures from data: URIs, and the manifest, its icons and
+the worker from the site itself."""
 import argparse
 import base64
 import hashlib
 import html
+import os
 
 
 def digest(text):
@@ -51,6 +53,7 @@ def main():
         if "</script" in script.lower():
             raise SystemExit("make_page.py: the script holds </script and cannot be put inline")
         script_tag = "<script>" + script + "</script>"
+        preload_tag = ""
         # The module arrives inside the script as a data: URI, which the script reads
         # through fetch(): nothing leaves the page.
         scripts = [digest(script)]
@@ -59,6 +62,11 @@ def main():
         script_tag = '<script src="' + options.script_src + '"></script>'
         scripts = ["'self'"]
         connect = "'self'"  # the module is fetched from beside the page
+        # The script asks for its module (emscripten's name: the script's, ending .wasm) only
+        # once it runs; fetched from the start, the module is there when the script wants it.
+        module = os.path.splitext(options.script_src)[0] + ".wasm"
+        preload_tag = ('<link rel="preload" href="' + module + '" as="fetch" type="application/wasm" '
+                       'crossorigin>\n')
     offline_tags = ""
     offline_policy = ""
     pictures = ["data:"]
@@ -76,6 +84,7 @@ def main():
               "; base-uri 'none'; form-action 'none'")
 
     for key, value in (("@CSP@", policy), ("@ICON@", icon), ("@STYLE@", style), ("@OFFLINE@", offline_tags),
+                       ("@PRELOAD@", preload_tag),
                        ("@SCRIPT@", script_tag)):
         page = page.replace(key, value)
     with open(options.output, "w", encoding="utf-8", newline="\n") as f:
