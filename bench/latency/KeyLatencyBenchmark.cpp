@@ -29,7 +29,6 @@
 //                              Windows builds (bench/windows/under-wine)
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -48,6 +47,7 @@
 #include "bench/support/ChildProcess.h"
 #include "bench/support/DrawingWindow.h"
 #include "bench/support/Median.h"
+#include "bench/support/Percentile.h"
 #include "tests/support/KeyboardMapping.h"
 
 namespace {
@@ -86,12 +86,6 @@ struct Latencies {
 
 // X errors about windows that have just gone are expected while programs come and go.
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
-
-double Percentile(std::vector<double> values, double fraction) {
-  std::sort(values.begin(), values.end());
-  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
-  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
 
 int MostFrequent(const std::vector<int>& counts) {
   std::map<int, int> seen;

@@ -58,7 +58,6 @@ double FirstFrame(WebPage& page, const std::string& url) {
 
 // The same at a first visit: what the origin's worker kept is removed before the load.
 double FirstVisitFrame(WebPage& page, const std::string& origin, const std::string& url) {
-  page.Open("about:blank");
   page.Browser().Call("Storage.clearDataForOrigin",
                       {{"origin", origin}, {"storageTypes", "service_workers,cache_storage"}});
   return FirstFrame(page, url);

@@ -1,21 +1,11 @@
 #include "bench/web/KeyToPaint.h"
 
-#include <algorithm>
-#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace {
-
-// Nearest rank: the value that `share` of the sorted values reach.
-double Percentile(const std::vector<double>& sorted, double share) {
-  const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
-  return sorted[std::max<std::size_t>(rank, 1) - 1];
-}
-
-}  // namespace
+#include "bench/support/Percentile.h"
 
 KeyToPaintFigures MeasureKeyToPaint(WebPage& page, int presses) {
   HeadlessChromium& browser = page.Browser();
@@ -68,8 +58,6 @@ KeyToPaintFigures MeasureKeyToPaint(WebPage& page, int presses) {
     durations.push_back(longest.duration);
     handlers.push_back(longest.handlers);
   }
-  std::sort(durations.begin(), durations.end());
-  std::sort(handlers.begin(), handlers.end());
   return {static_cast<int>(durations.size()), Percentile(durations, 0.5), Percentile(durations, 0.98),
-          durations.back(), Percentile(handlers, 0.5), Percentile(handlers, 0.98)};
+          Percentile(durations, 1.0), Percentile(handlers, 0.5), Percentile(handlers, 0.98)};
 }
