@@ -12,8 +12,9 @@ TViewAngles InitialViewAngles = {0, 0, 0};
 TForm1::TForm1() { LoadLogoDescription(*this); }
 
 void TForm1::FormCreate(TObject*) {
-  SetClientHeight(480);
-  SetClientWidth(600);
+  // 600 x 480 of the desktop's logical pixels: at a scale of 2 the same picture, only finer.
+  SetClientHeight(Scaled(480));
+  SetClientWidth(Scaled(600));
 
   const FramebufferRequest request = LogoFramebufferRequest();
 

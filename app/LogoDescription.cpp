@@ -27,7 +27,9 @@ const MenuRow kMenu[] = {
 }  // namespace
 
 void LoadLogoDescription(TForm1& form) {
-  form.SetBounds(kMainWindowLeft, kMainWindowTop, kMainWindowWidth, kMainWindowHeight);
+  // Designed in the desktop's logical pixels; a scaled desktop gets as many more device pixels.
+  form.SetBounds(form.Scaled(kMainWindowLeft), form.Scaled(kMainWindowTop), form.Scaled(kMainWindowWidth),
+                 form.Scaled(kMainWindowHeight));
   form.SetCaption(kMainWindowCaption);
 
   form.menu_ = std::make_unique<TMainMenu>();

@@ -2,6 +2,8 @@
 // a handler ends in the error box.
 #include "platform/Form.h"
 
+#include <cmath>
+
 #include "platform/Application.h"
 #include "platform/Screen.h"
 
@@ -14,6 +16,8 @@ void TForm::Show() {
   }
   ShowWindowNow(first);
 }
+
+int TForm::Scaled(int logical) const { return static_cast<int>(std::lround(logical * Scale())); }
 
 void TForm::DoCreate() {
   if (OnCreate) Application->Dispatch([this] { OnCreate(this); });

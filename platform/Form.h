@@ -39,6 +39,12 @@ public:
   // The whole window: frame, caption and menu bar included.
   int Width() const;
   int Height() const;
+  // Every size above is in the window system's device pixels. The desktop's scale where
+  // the window stands: device pixels per logical pixel, 1 at 96 DPI (on the web, where
+  // sizes are CSS pixels, always 1).
+  double Scale() const;
+  // A length given in the desktop's logical pixels, in device pixels at that scale.
+  int Scaled(int logical) const;
 
   // Erases the whole client area to white and paints it before returning.
   void Repaint();

@@ -9,6 +9,7 @@
 #include <FL/x.H>
 
 #include "platform/MainWindowDesign.h"
+#include "platform/fltk/DesktopScale.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/FrameExtents.h"
 #include "platform/fltk/WindowHints.h"
@@ -220,3 +221,9 @@ void TForm::Hide() {
 }
 
 bool TForm::Visible() const { return native_->Window().shown() && native_->Window().visible(); }
+
+// Read once: a change of the desktop's scale while the program runs takes effect at its next start.
+double TForm::Scale() const {
+  static const double scale = DesktopScale(PlatformDisplay());
+  return scale;
+}

@@ -91,3 +91,6 @@ void TForm::Hide() {
 }
 
 bool TForm::Visible() const { return native_->visible; }
+
+// The page's sizes are CSS pixels; the GL layer gives the drawing area its device pixels.
+double TForm::Scale() const { return 1; }

@@ -8,6 +8,7 @@
 #include "platform/win32/MenuBar.h"
 #include "platform/win32/TextConversion.h"
 #include "platform/win32/WindowClass.h"
+#include "platform/win32/WindowDpi.h"
 
 namespace {
 
@@ -154,3 +155,5 @@ void TForm::Hide() {
 }
 
 bool TForm::Visible() const { return native_->Window() && IsWindowVisible(native_->Window()); }
+
+double TForm::Scale() const { return WindowDpi(native_->Window()) / static_cast<double>(USER_DEFAULT_SCREEN_DPI); }
