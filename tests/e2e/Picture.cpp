@@ -1,7 +1,9 @@
 #include "tests/e2e/Picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -90,4 +92,55 @@ Picture LowerLeft(const Picture& picture, int width, int height) {
     part.covered.push_back(rect);
   }
   return part;
+}
+
+Picture Resampled(const Picture& picture, double x, double y, double width, double height, int toWidth, int toHeight) {
+  Picture resampled;
+  resampled.image.width = toWidth;
+  resampled.image.height = toHeight;
+  for (int ty = 0; ty < toHeight; ++ty)
+    for (int tx = 0; tx < toWidth; ++tx) {
+      const unsigned char* p = picture.image.At(static_cast<int>(x + (tx + 0.5) * width / toWidth),
+                                                static_cast<int>(y + (ty + 0.5) * height / toHeight));
+      resampled.image.rgb.insert(resampled.image.rgb.end(), p, p + 3);
+    }
+  return resampled;
+}
+
+Picture ReducedTo(const Picture& picture, int width, int height) {
+  return Resampled(picture, 0, 0, picture.image.width, picture.image.height, width, height);
+}
+
+// Drawn at the device's pixels rather than enlarged: the logo is one grey on white with hard
+// edges, so many of the picture's ratio x ratio blocks along its edges hold both (each would
+// be one colour in an enlargement without smoothing), and hardly a pixel has a colour between
+// them (which an enlargement with smoothing gives along every edge).
+testing::AssertionResult DrawnAtTheDevicesPixels(const RgbImage& image, int ratio) {
+  constexpr unsigned char kWhite[3] = {255, 255, 255};
+  std::map<std::array<unsigned char, 3>, long> colours;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const unsigned char* p = image.At(x, y);
+      if (!Alike(p, kWhite)) ++colours[{p[0], p[1], p[2]}];
+    }
+  if (colours.empty()) return testing::AssertionFailure() << "no logo";
+  const auto grey = std::max_element(colours.begin(), colours.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+  long between = 0, mixedBlocks = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const unsigned char* p = image.At(x, y);
+      if (!Alike(p, kWhite) && !Alike(p, grey.data())) ++between;
+    }
+  for (int by = 0; by + ratio <= image.height; by += ratio)
+    for (int bx = 0; bx + ratio <= image.width; bx += ratio) {
+      bool mixed = false;
+      for (int y = by; y < by + ratio && !mixed; ++y)
+        for (int x = bx; x < bx + ratio && !mixed; ++x) mixed = !Alike(image.At(x, y), image.At(bx, by));
+      mixedBlocks += mixed;
+    }
+  constexpr long kFewBetween = 60, kManyMixed = 500;
+  if (between <= kFewBetween && mixedBlocks >= kManyMixed) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << between << " pixels between white and the logo's grey, " << mixedBlocks << " of the "
+                                     << ratio << " x " << ratio << " blocks hold two colours";
 }

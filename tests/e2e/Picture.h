@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "scripts/tools/XScreenshot.h"
 
 // A rectangle of pixels, in the coordinates of the picture it belongs to.
@@ -34,3 +36,13 @@ long NonWhitePixels(const Picture& picture, const PixelRect& within);
 // empty when the picture is smaller. After a resize a program whose client area is smaller
 // than its outer size shows this part of the picture drawn into the whole outer size.
 Picture LowerLeft(const Picture& picture, int width, int height);
+
+// The part of a picture at (x, y) of `width` x `height` (in its pixels, fractions allowed) as
+// a picture of `toWidth` x `toHeight`: the pixel under the middle of each of its pixels.
+Picture Resampled(const Picture& picture, double x, double y, double width, double height, int toWidth, int toHeight);
+// A picture of device pixels as one of `width` x `height` logical (CSS) pixels.
+Picture ReducedTo(const Picture& picture, int width, int height);
+
+// Whether a picture of the logo on white was drawn at `ratio` device pixels per logical pixel
+// rather than drawn at one and enlarged (see Picture.cpp).
+testing::AssertionResult DrawnAtTheDevicesPixels(const RgbImage& image, int ratio);

@@ -19,46 +19,6 @@ Picture Reduced(const Picture& picture, int ratio) {
   return ReducedTo(picture, picture.image.width / ratio, picture.image.height / ratio);
 }
 
-bool ClearlyDiffer(const unsigned char* a, const unsigned char* b) {
-  for (int c = 0; c < 3; ++c)
-    if (std::abs(a[c] - b[c]) > 24) return true;
-  return false;
-}
-
-// Drawn at the device's pixels rather than enlarged: the logo is one grey on white with hard
-// edges, so many of the picture's ratio x ratio blocks along its edges hold both (each would
-// be one colour in an enlargement without smoothing), and hardly a pixel has a colour between
-// them (which an enlargement with smoothing gives along every edge).
-testing::AssertionResult DrawnAtTheDevicesPixels(const RgbImage& image, int ratio) {
-  constexpr unsigned char kWhite[3] = {255, 255, 255};
-  std::map<std::array<unsigned char, 3>, long> colours;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) {
-      const unsigned char* p = image.At(x, y);
-      if (ClearlyDiffer(p, kWhite)) ++colours[{p[0], p[1], p[2]}];
-    }
-  if (colours.empty()) return testing::AssertionFailure() << "no logo";
-  const auto grey = std::max_element(colours.begin(), colours.end(),
-                                     [](const auto& a, const auto& b) { return a.second < b.second; })->first;
-  long between = 0, mixedBlocks = 0;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x) {
-      const unsigned char* p = image.At(x, y);
-      if (ClearlyDiffer(p, kWhite) && ClearlyDiffer(p, grey.data())) ++between;
-    }
-  for (int by = 0; by + ratio <= image.height; by += ratio)
-    for (int bx = 0; bx + ratio <= image.width; bx += ratio) {
-      bool mixed = false;
-      for (int y = by; y < by + ratio && !mixed; ++y)
-        for (int x = bx; x < bx + ratio && !mixed; ++x) mixed = ClearlyDiffer(image.At(x, y), image.At(bx, by));
-      mixedBlocks += mixed;
-    }
-  constexpr long kFewBetween = 60, kManyMixed = 500;
-  if (between <= kFewBetween && mixedBlocks >= kManyMixed) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << between << " pixels between white and the logo's grey, " << mixedBlocks << " of the "
-                                     << ratio << " x " << ratio << " blocks hold two colours";
-}
-
 // The drawing buffer's size and the drawing area's, in CSS pixels.
 struct Sizes {
   int bufferWidth, bufferHeight, areaWidth, areaHeight;

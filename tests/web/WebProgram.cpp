@@ -37,23 +37,6 @@ testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture&
                                      << ClearlyDifferingPixels(web, linux) << " in all)";
 }
 
-Picture Resampled(const Picture& picture, double x, double y, double width, double height, int toWidth, int toHeight) {
-  Picture resampled;
-  resampled.image.width = toWidth;
-  resampled.image.height = toHeight;
-  for (int ty = 0; ty < toHeight; ++ty)
-    for (int tx = 0; tx < toWidth; ++tx) {
-      const unsigned char* p = picture.image.At(static_cast<int>(x + (tx + 0.5) * width / toWidth),
-                                                static_cast<int>(y + (ty + 0.5) * height / toHeight));
-      resampled.image.rgb.insert(resampled.image.rgb.end(), p, p + 3);
-    }
-  return resampled;
-}
-
-Picture ReducedTo(const Picture& picture, int width, int height) {
-  return Resampled(picture, 0, 0, picture.image.width, picture.image.height, width, height);
-}
-
 bool ShowsTheLogo(const Picture& picture) {
   // Before the panel is laid out the drawing area's place shows the page behind it.
   const long area = static_cast<long>(picture.image.width) * picture.image.height;

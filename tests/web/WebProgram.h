@@ -32,12 +32,6 @@ bool ShowsTheLogo(const Picture& picture);
 // one edge pixel the same allowance as the Windows comparison (60 pixels).
 testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture& linux);
 
-// The part of a picture at (x, y) of `width` x `height` (in its pixels, fractions allowed) as
-// a picture of `toWidth` x `toHeight`: the pixel under the middle of each of its pixels.
-Picture Resampled(const Picture& picture, double x, double y, double width, double height, int toWidth, int toHeight);
-// A picture of device pixels as one of `width` x `height` CSS pixels.
-Picture ReducedTo(const Picture& picture, int width, int height);
-
 class WebProgram : public testing::Test {
 protected:
   void SetUp() override;
