@@ -1,6 +1,7 @@
 // The minimal FLTK OpenGL window again, this time drawing the program's picture: the
 // same scene set-up, the same lit logo from the same model, at the same size as the
-// program draws it until its first resize, in a 600 x 480 window with no menu, erased
+// program draws it until its first resize, in a 600 x 480 window with no menu (in the
+// desktop's logical pixels, scaled as the program reads the desktop's scale), erased
 // to white before each frame as the program's client area is. Measured against the
 // program, it shows how much of the program's start-up and memory the picture itself
 // costs (the renderer preparing lit polygons) and how much is the program's own. X, Y
@@ -9,16 +10,23 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Gl_Window.H>
 #include <FL/gl.h>
+#include <FL/x.H>
+
+#include <cmath>
 
 #include "bench/baseline/EraseToWhite.h"
 #include "bench/baseline/MinimalLogoFrame.h"
+#include "platform/fltk/DesktopScale.h"
 #include "scene/SceneSetup.h"
 
 namespace {
 
 class MinimalLogoWindow : public Fl_Gl_Window {
 public:
-  MinimalLogoWindow() : Fl_Gl_Window(600, 480) { mode(FL_RGB | FL_DOUBLE | FL_DEPTH); }
+  explicit MinimalLogoWindow(double scale)
+      : Fl_Gl_Window(static_cast<int>(std::lround(600 * scale)), static_cast<int>(std::lround(480 * scale))) {
+    mode(FL_RGB | FL_DOUBLE | FL_DEPTH);
+  }
 
   // FLTK swaps the buffers after draw().
   void draw() override {
@@ -42,7 +50,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-  MinimalLogoWindow window;
+  fl_open_display();
+  MinimalLogoWindow window(DesktopScale(fl_display));
   window.show(argc, argv);
   return Fl::run();
 }

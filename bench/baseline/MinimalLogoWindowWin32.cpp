@@ -1,4 +1,6 @@
-// The minimal logo window as a classic Win32 + WGL program: a 600 x 480 client area, the
+// The minimal logo window as a classic Win32 + WGL program: a 600 x 480 client area (in the
+// desktop's logical pixels: its manifest, bench/windows/DpiAware.manifest, makes it aware of
+// the DPI as the program is), the
 // program's framebuffer (RGBA, double-buffered, 24-bit colour, 32-bit depth), its scene
 // set-up and its lit logo from the same model, and nothing else: no menu, no icon, no
 // version block. X, Y and Z turn the logo and Esc turns it back, each WM_CHAR redrawn
@@ -11,6 +13,7 @@
 #include <GL/gl.h>
 
 #include "bench/baseline/MinimalLogoFrame.h"
+#include "platform/win32/WindowDpi.h"
 #include "scene/SceneSetup.h"
 
 namespace {
@@ -21,7 +24,7 @@ constexpr int kClientHeight = 480;
 HDC deviceContext = nullptr;
 HGLRC renderContext = nullptr;
 
-bool CreateContext(HWND window) {
+bool CreateContext(HWND window, int width, int height) {
   deviceContext = GetDC(window);
   PIXELFORMATDESCRIPTOR format{};
   format.nSize = sizeof format;
@@ -35,7 +38,7 @@ bool CreateContext(HWND window) {
   if (chosen == 0 || !SetPixelFormat(deviceContext, chosen, &format)) return false;
   renderContext = wglCreateContext(deviceContext);
   if (!renderContext || !wglMakeCurrent(deviceContext, renderContext)) return false;
-  glViewport(0, 0, kClientWidth, kClientHeight);
+  glViewport(0, 0, width, height);
   SetupScene();  // the volume the program draws under until its first resize
   return true;
 }
@@ -75,12 +78,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   if (!RegisterClassW(&windowClass)) return 1;
 
   const DWORD style = WS_OVERLAPPEDWINDOW;
-  RECT bounds{0, 0, kClientWidth, kClientHeight};
+  const int dpi = static_cast<int>(WindowDpi(nullptr));  // the system's, before there is a window
+  const int width = MulDiv(kClientWidth, dpi, USER_DEFAULT_SCREEN_DPI);
+  const int height = MulDiv(kClientHeight, dpi, USER_DEFAULT_SCREEN_DPI);
+  RECT bounds{0, 0, width, height};
   AdjustWindowRect(&bounds, style, FALSE);
   HWND window = CreateWindowW(windowClass.lpszClassName, L"Minimal logo window", style, CW_USEDEFAULT, CW_USEDEFAULT,
                               bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr, instance,
                               nullptr);
-  if (!window || !CreateContext(window)) return 1;
+  if (!window || !CreateContext(window, width, height)) return 1;
   ShowWindow(window, show);
 
   MSG message;

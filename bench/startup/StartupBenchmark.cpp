@@ -17,11 +17,14 @@
 //   --startup_program=PATH        another build of the program to start
 //   --startup_baseline=PATH       another program in place of the clear-and-swap window
 //   --startup_logo_baseline=PATH  another program in place of the minimal logo window
+//   --startup_scale=S             the desktop's scale both are started under (Xft.dpi or
+//                                 Wine's LogPixels over 96): they draw S times 600 x 480
 //   --startup_launcher=PATH       starts each of them through this loader, e.g. Wine's
 //                                 for the Windows builds (bench/windows/under-wine); the
 //                                 process counted is the loader's, which runs the program
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -56,6 +59,13 @@ struct Options {
   std::string baseline = VEIROSA_MINIMAL_GL_WINDOW;
   std::string logoBaseline = VEIROSA_MINIMAL_LOGO_WINDOW;
   std::string launcher;
+  double scale = 1;
+};
+
+// What the programs draw in, in device pixels.
+struct DrawingSize {
+  int width = kDrawingWidth;
+  int height = kDrawingHeight;
 };
 
 struct Launch {
@@ -64,8 +74,8 @@ struct Launch {
   double peakMib = 0;
 };
 
-std::optional<Launch> LaunchAndWatch(Display* display, const std::vector<std::string>& command) {
-  FirstFrameWatcher watcher(display, kDrawingWidth, kDrawingHeight);
+std::optional<Launch> LaunchAndWatch(Display* display, const std::vector<std::string>& command, DrawingSize size) {
+  FirstFrameWatcher watcher(display, size.width, size.height);
   // The window of the program run before may still be on its way out.
   for (auto waited = 0ms; watcher.DrawingWindowShown() && waited < 2s; waited += 10ms)
     std::this_thread::sleep_for(10ms);
@@ -89,7 +99,7 @@ std::optional<Launch> LaunchAndWatch(Display* display, const std::vector<std::st
 }
 
 void BM_StartupVs(benchmark::State& state, const std::vector<std::string>& programCommand,
-                  const std::vector<std::string>& baselineCommand) {
+                  const std::vector<std::string>& baselineCommand, DrawingSize size) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     state.SkipWithError("cannot open the display");
@@ -97,16 +107,16 @@ void BM_StartupVs(benchmark::State& state, const std::vector<std::string>& progr
   }
   // One unmeasured start of each fills the page cache and Mesa's shader cache, so that
   // every measured start finds them as a user's second start would.
-  LaunchAndWatch(display, programCommand);
-  LaunchAndWatch(display, baselineCommand);
+  LaunchAndWatch(display, programCommand, size);
+  LaunchAndWatch(display, baselineCommand, size);
 
   std::vector<double> programSeconds, baselineSeconds, programCpu, baselineCpu, programMib, baselineMib;
   bool programFirst = true;
   for (auto _ : state) {
     std::optional<Launch> program, baseline;
-    if (programFirst) program = LaunchAndWatch(display, programCommand);
-    baseline = LaunchAndWatch(display, baselineCommand);
-    if (!programFirst) program = LaunchAndWatch(display, programCommand);
+    if (programFirst) program = LaunchAndWatch(display, programCommand, size);
+    baseline = LaunchAndWatch(display, baselineCommand, size);
+    if (!programFirst) program = LaunchAndWatch(display, programCommand, size);
     programFirst = !programFirst;
     if (!program || !baseline) {
       state.SkipWithError(program ? "the yardstick showed no frame" : "the program showed no frame");
@@ -143,6 +153,7 @@ Options TakeOptions(int& argc, char** argv) {
       {"--startup_baseline=", [&options](const std::string& value) { options.baseline = value; }},
       {"--startup_logo_baseline=", [&options](const std::string& value) { options.logoBaseline = value; }},
       {"--startup_launcher=", [&options](const std::string& value) { options.launcher = value; }},
+      {"--startup_scale=", [&options](const std::string& value) { options.scale = std::max(1.0, std::atof(value.c_str())); }},
   });
   return options;
 }
@@ -151,14 +162,17 @@ Options TakeOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = TakeOptions(argc, argv);
-  return RunOnBenchDisplay(argc, argv, [&options] {
+  // Rounded as the programs round their 600 x 480 logical pixels.
+  const DrawingSize size{static_cast<int>(std::lround(kDrawingWidth * options.scale)),
+                         static_cast<int>(std::lround(kDrawingHeight * options.scale))};
+  return RunOnBenchDisplay(argc, argv, [&options, size] {
     const std::pair<const char*, std::string> yardsticks[] = {
         {"BM_StartupVsMinimalWindow", options.baseline},
         {"BM_StartupVsMinimalLogoWindow", options.logoBaseline},
     };
     for (const auto& [name, baseline] : yardsticks)
       benchmark::RegisterBenchmark(name, BM_StartupVs, CommandThrough(options.launcher, options.program),
-                                   CommandThrough(options.launcher, baseline))
+                                   CommandThrough(options.launcher, baseline), size)
           ->Iterations(options.runs)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);

@@ -91,11 +91,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-// The main window at 600 x 480 with the normal projection: the program sets it up on the
-// first resize, as the Linux benchmark does.
-void SizeClientArea() {
-  Form1->SetClientHeight(kClientHeight);
-  Form1->SetClientWidth(kClientWidth);
+// The main window at 600 x 480 logical pixels (device pixels at the prefix's LogPixels) with
+// the normal projection: the program sets it up on the first resize, as the Linux benchmark does.
+void SizeClientArea(int width, int height) {
+  Form1->SetClientHeight(height);
+  Form1->SetClientWidth(width);
   HandlePendingMessages();
   Form1->FormResize(nullptr);
   HandlePendingMessages();
@@ -103,10 +103,12 @@ void SizeClientArea() {
 }
 
 int Measure(const Options& options) {
-  SizeClientArea();
-  if (Form1->ClientWidth() != kClientWidth || Form1->ClientHeight() != kClientHeight) {
+  const int width = Form1->Scaled(kClientWidth);
+  const int height = Form1->Scaled(kClientHeight);
+  SizeClientArea(width, height);
+  if (Form1->ClientWidth() != width || Form1->ClientHeight() != height) {
     std::fprintf(stderr, "the client area is %d x %d, not %d x %d\n", Form1->ClientWidth(), Form1->ClientHeight(),
-                 kClientWidth, kClientHeight);
+                 width, height);
     return 1;
   }
   for (int i = 0; i < kWarmUpFrames; ++i) {
@@ -130,7 +132,7 @@ int Measure(const Options& options) {
   const double paintMs = Median(paint);
   const double replayMs = Median(replay);
   std::printf("paint_ms %.3f\nreplay_ms %.3f\nratio %.3f\n", paintMs, replayMs, paintMs / replayMs);
-  std::printf("frames %d\nrounds %d\nclient %dx%d\n", options.frames, options.rounds, kClientWidth, kClientHeight);
+  std::printf("frames %d\nrounds %d\nclient %dx%d\n", options.frames, options.rounds, width, height);
   std::fflush(stdout);
   return 0;
 }

@@ -67,7 +67,7 @@ TEST_PACKAGES=(
 # client); python3 serves the site.
 WEB_TEST_PACKAGES=(chromium python3)
 # scripts/bench also names the OpenGL driver it measured (glxinfo).
-BENCH_PACKAGES=(mesa-utils)
+BENCH_PACKAGES=(mesa-utils x11-xserver-utils)
 # scripts/fresh-machine-check: makes a new Debian 12 or 13 and runs the two commands above in it.
 FRESH_CHECK_PACKAGES=(mmdebstrap git)
 
