@@ -12,7 +12,7 @@
 
 namespace {
 
-// The first is the one window managers that take a single picture show.
+// The size of the desktop's own icon first, for whatever reads only the first picture.
 constexpr int kIconSizes[] = {32, 16, 48};
 
 }  // namespace

@@ -226,5 +226,5 @@ void TForm::Hide() {
 
 bool TForm::Visible() const { return native_->Window().shown() && native_->Window().visible(); }
 
-// Read once: a change of the desktop's scale while the program runs takes effect at its next start.
+// Read once per run (see ProgramScale).
 double TForm::Scale() const { return ProgramScale(); }
