@@ -2,10 +2,7 @@
 // time it appears, and window managers and task bars pick it up from there.
 #pragma once
 
-class Fl_RGB_Image;
-
-// The icon as 32 x 32 RGBA pixels with smooth edges, transparent around the emblem.
-const Fl_RGB_Image& ApplicationIcon();
-
-// Makes the icon the default of every window created from now on.
+// Makes the icon the default of every window created from now on: drawn from the vector
+// artwork with smooth edges at 32, 16 and 48 of the desktop's logical pixels (at 100 %, the
+// desktop's own 32 x 32 icon first), each as many device pixels as the program's scale.
 void UseApplicationIcon();

@@ -20,7 +20,8 @@ public:
   const Fl_Window& Window() const { return *window_; }
   ClientSurface& Surface() { return surface_; }
 
-  void BuildMenuBar(const TMainMenu& menu);
+  // The bar `height` device pixels high, its titles and the items of its menus in `textSize`.
+  void BuildMenuBar(const TMainMenu& menu, int height, Fl_Fontsize textSize);
   int MenuHeight() const { return menuHeight_; }
   void PlaceSurface();
 

@@ -18,6 +18,8 @@
 
 namespace {
 
+// In the desktop's logical pixels, as is FLTK's text size. FLTK 1.3 scales nothing itself, so
+// the form gives the bar, its titles and its menus' items as many device pixels as its scale.
 constexpr int kMenuBarHeight = 25;
 
 // The FLTK window behind a form: hands its events to the form's handlers.
@@ -138,18 +140,20 @@ TForm::Native::~Native() {
   window_.reset();
 }
 
-void TForm::Native::BuildMenuBar(const TMainMenu& menu) {
+void TForm::Native::BuildMenuBar(const TMainMenu& menu, int height, Fl_Fontsize textSize) {
   // The items live as long as the menu bar, which copies them.
   std::vector<Fl_Menu_Item> items;
   AppendItems(items, menu.Items());
   items.push_back(Fl_Menu_Item{});
 
-  menuHeight_ = kMenuBarHeight;
+  menuHeight_ = height;
   window_->begin();
-  auto* bar = new Fl_Menu_Bar(0, 0, window_->w(), kMenuBarHeight);
+  auto* bar = new Fl_Menu_Bar(0, 0, window_->w(), height);
   bar->box(FL_FLAT_BOX);
+  // The menus it opens measure and draw their items in the bar's text size.
+  bar->textsize(textSize);
   bar->copy(items.data());
-  auto* client = new Fl_Box(0, kMenuBarHeight, window_->w(), std::max(window_->h() - kMenuBarHeight, 1));
+  auto* client = new Fl_Box(0, height, window_->w(), std::max(window_->h() - height, 1));
   window_->resizable(client);
   window_->end();
   PlaceSurface();
@@ -172,7 +176,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   native_->Window().resize(left, top, width, height);
 }
 
-void TForm::SetMenu(TMainMenu* menu) { native_->BuildMenuBar(*menu); }
+void TForm::SetMenu(TMainMenu* menu) { native_->BuildMenuBar(*menu, Scaled(kMenuBarHeight), Scaled(FL_NORMAL_SIZE)); }
 
 void TForm::SetClientHeight(int height) {
   Fl_Window& window = native_->Window();
@@ -222,8 +226,5 @@ void TForm::Hide() {
 
 bool TForm::Visible() const { return native_->Window().shown() && native_->Window().visible(); }
 
-// Read once: a change of the desktop's scale while the program runs takes effect at its next start.
-double TForm::Scale() const {
-  static const double scale = DesktopScale(PlatformDisplay());
-  return scale;
-}
+// Read once per run (see ProgramScale).
+double TForm::Scale() const { return ProgramScale(); }

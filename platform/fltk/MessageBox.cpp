@@ -11,6 +11,7 @@
 
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/fltk/DesktopScale.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/WindowHints.h"
 #include "platform/fltk/WindowTitle.h"
@@ -18,10 +19,14 @@
 
 namespace {
 
+// In the desktop's logical pixels, scaled as the main window is. A box may show before that
+// window exists (an error at start-up), so it asks the display's scale, not a form's.
 constexpr int kMargin = 12;
 constexpr int kIconSize = 36;
+constexpr int kIconStroke = 4;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 26;
+constexpr int kMinimumTextWidth = 60;
 constexpr Fl_Font kFont = FL_HELVETICA;
 constexpr Fl_Fontsize kFontSize = 14;
 
@@ -32,7 +37,7 @@ public:
       : Fl_Widget(x, y, w, h), text_(std::move(text)) {}
 
   void draw() override {
-    fl_font(kFont, kFontSize);
+    fl_font(kFont, ProgramScaled(kFontSize));
     fl_color(FL_FOREGROUND_COLOR);
     fl_draw(text_.c_str(), x(), y(), w(), h(), FL_ALIGN_TOP_LEFT | FL_ALIGN_WRAP | FL_ALIGN_INSIDE, nullptr, 0);
   }
@@ -43,13 +48,13 @@ private:
 
 class ErrorIcon : public Fl_Widget {
 public:
-  ErrorIcon(int x, int y) : Fl_Widget(x, y, kIconSize, kIconSize) {}
+  ErrorIcon(int x, int y) : Fl_Widget(x, y, ProgramScaled(kIconSize), ProgramScaled(kIconSize)) {}
 
   void draw() override {
     fl_color(FL_RED);
     fl_pie(x(), y(), w(), h(), 0, 360);
     fl_color(FL_WHITE);
-    fl_line_style(FL_SOLID, 4);
+    fl_line_style(FL_SOLID, ProgramScaled(kIconStroke));
     const int inset = w() / 3;
     fl_line(x() + inset, y() + inset, x() + w() - inset, y() + h() - inset);
     fl_line(x() + w() - inset, y() + inset, x() + inset, y() + h() - inset);
@@ -76,26 +81,30 @@ Window OwnerWindow() {
 
 void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
   const std::string shown = DisplayText(text);
-  fl_font(kFont, kFontSize);
+  const int margin = ProgramScaled(kMargin), iconSize = ProgramScaled(kIconSize);
+  const int buttonWidth = ProgramScaled(kButtonWidth), buttonHeight = ProgramScaled(kButtonHeight);
+  fl_font(kFont, ProgramScaled(kFontSize));
   const ScreenRect screen = PrimaryScreen();
   int textWidth = std::max(screen.width / 2, 1);  // wrap longer lines at half the screen's width
   int textHeight = 0;
   fl_measure(shown.c_str(), textWidth, textHeight, 0);
   if (shown.empty()) textHeight = fl_height();
 
-  const int iconWidth = icon == MessageBoxIcon::Plain ? 0 : kIconSize + kMargin;
-  const int width = std::max(kMargin + iconWidth + textWidth + kMargin, kButtonWidth + 2 * kMargin + 60);
-  const int height = kMargin + std::max(textHeight, icon == MessageBoxIcon::Plain ? 0 : kIconSize) + kMargin +
-                     kButtonHeight + kMargin;
+  const int iconWidth = icon == MessageBoxIcon::Plain ? 0 : iconSize + margin;
+  const int width =
+      std::max(margin + iconWidth + textWidth + margin, buttonWidth + 2 * margin + ProgramScaled(kMinimumTextWidth));
+  const int height =
+      margin + std::max(textHeight, icon == MessageBoxIcon::Plain ? 0 : iconSize) + margin + buttonHeight + margin;
 
   Fl_Window box(width, height);
   box.copy_label(title.c_str());
   box.set_modal();
   box.callback(CloseBox);
-  if (icon == MessageBoxIcon::Error) new ErrorIcon(kMargin, kMargin);
-  new MessageText(kMargin + iconWidth, kMargin, textWidth, textHeight, shown);
-  auto* ok = new Fl_Return_Button(width - kMargin - kButtonWidth, height - kMargin - kButtonHeight, kButtonWidth,
-                                  kButtonHeight, "OK");
+  if (icon == MessageBoxIcon::Error) new ErrorIcon(margin, margin);
+  new MessageText(margin + iconWidth, margin, textWidth, textHeight, shown);
+  auto* ok = new Fl_Return_Button(width - margin - buttonWidth, height - margin - buttonHeight, buttonWidth,
+                                  buttonHeight, "OK");
+  ok->labelsize(ProgramScaled(ok->labelsize()));
   ok->callback(CloseBox);
   box.end();
   box.position(CentredLeft(screen, width), CentredTop(screen, height));

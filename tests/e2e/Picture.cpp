@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -104,6 +105,15 @@ Picture Resampled(const Picture& picture, double x, double y, double width, doub
                                                 static_cast<int>(y + (ty + 0.5) * height / toHeight));
       resampled.image.rgb.insert(resampled.image.rgb.end(), p, p + 3);
     }
+  // What was covered stays covered: every pixel that shows any part of it.
+  const double across = toWidth / width, down = toHeight / height;
+  for (const PixelRect& r : picture.covered) {
+    const int left = static_cast<int>(std::floor((r.x - x) * across));
+    const int top = static_cast<int>(std::floor((r.y - y) * down));
+    const int right = static_cast<int>(std::ceil((r.x + r.width - x) * across));
+    const int bottom = static_cast<int>(std::ceil((r.y + r.height - y) * down));
+    resampled.covered.push_back({left, top, right - left, bottom - top});
+  }
   return resampled;
 }
 

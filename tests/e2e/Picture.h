@@ -38,7 +38,8 @@ long NonWhitePixels(const Picture& picture, const PixelRect& within);
 Picture LowerLeft(const Picture& picture, int width, int height);
 
 // The part of a picture at (x, y) of `width` x `height` (in its pixels, fractions allowed) as
-// a picture of `toWidth` x `toHeight`: the pixel under the middle of each of its pixels.
+// a picture of `toWidth` x `toHeight`: the pixel under the middle of each of its pixels;
+// covered where any part of a pixel was.
 Picture Resampled(const Picture& picture, double x, double y, double width, double height, int toWidth, int toHeight);
 // A picture of device pixels as one of `width` x `height` logical (CSS) pixels.
 Picture ReducedTo(const Picture& picture, int width, int height);

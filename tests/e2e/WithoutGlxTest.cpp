@@ -63,6 +63,63 @@ TEST_P(WithoutGlx, ShowsTheErrorBoxFirstThenAWhiteWindowThatClosesWithCodeZero) 
   EXPECT_EQ(program.Stderr(), "");
 }
 
+// The error box shows before any window, so it reads the desktop's scale itself: at 200 %
+// twice as large, its icon too, as the window after it.
+struct ErrorBoxSeen {
+  WindowGeometry box;
+  long redPixels = 0;  // the icon's
+  WindowGeometry window;
+};
+
+ErrorBoxSeen SeeErrorBox(XvfbServer& server, TestDisplayClient& client, const std::string& resources) {
+  SCOPED_TRACE(resources.empty() ? "no Xft.dpi" : resources);
+  client.SetResources(resources);
+  ProgramUnderTest program(server.Display());
+  ErrorBoxSeen seen;
+  const auto box = WaitForBox(client, program);
+  if (!box) {
+    ADD_FAILURE() << "no error box; stderr: " << program.Stderr();
+    return seen;
+  }
+  seen.box = client.Geometry(*box);
+  RgbImage shown;
+  WaitUntil([&] {  // drawn once the same picture shows twice in a row
+    const RgbImage previous = shown;
+    shown = client.Capture(*box);
+    return !previous.rgb.empty() && shown.rgb == previous.rgb;
+  });
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x) {
+      const unsigned char* p = shown.At(x, y);
+      seen.redPixels += p[0] > 200 && p[1] < 80 && p[2] < 80;
+    }
+  client.Focus(*box);
+  client.TypeKey(XK_Return);
+  EXPECT_TRUE(WaitUntilHidden(client, *box)) << "Enter did not close the box";
+  if (const auto window = client.WaitForWindow(program, kCaption)) {
+    seen.window = client.Geometry(*window);
+    client.RequestClose(*window);
+  }
+  EXPECT_EQ(program.WaitForExit(), 0) << program.Stderr();
+  return seen;
+}
+
+TEST(WithoutGlxOnAScaledDesktop, ShowsTheErrorBoxAndTheWindowTwiceAsLargeAt192Dpi) {
+  XvfbServer server(ServerWithScreen(2560, 1600, false));
+  TestDisplayClient client(server.Display());
+  const ErrorBoxSeen at100 = SeeErrorBox(server, client, "");
+  const ErrorBoxSeen at200 = SeeErrorBox(server, client, "Xft.dpi: 192\n");
+
+  EXPECT_EQ(at100.window.width, kClientWidth);
+  EXPECT_EQ(at200.window.width, 2 * kClientWidth);
+  // Its text's width follows the font's, which grows about as much.
+  EXPECT_NEAR(at200.box.width, 2 * at100.box.width, 0.1 * at100.box.width);
+  EXPECT_NEAR(at200.box.height, 2 * at100.box.height, 0.1 * at100.box.height);
+  EXPECT_GT(at100.redPixels, 500) << "no error icon";
+  const double red100 = static_cast<double>(at100.redPixels), red200 = static_cast<double>(at200.redPixels);
+  EXPECT_NEAR(red200, 4 * red100, 0.5 * red100) << "the icon is not twice as large";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Executables, WithoutGlx,
     testing::Values(Executable{"Built", nullptr, "veirosa", "STRING"},

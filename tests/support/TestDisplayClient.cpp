@@ -31,6 +31,17 @@ TestDisplayClient::~TestDisplayClient() {
   if (display_) XCloseDisplay(display_);
 }
 
+void TestDisplayClient::SetResources(const std::string& resources) {
+  const Window root = DefaultRootWindow(display_);
+  if (resources.empty()) {
+    XDeleteProperty(display_, root, XA_RESOURCE_MANAGER);
+  } else {
+    XChangeProperty(display_, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+  }
+  XSync(display_, False);
+}
+
 int TestDisplayClient::ScreenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
 
 int TestDisplayClient::ScreenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }

@@ -34,6 +34,10 @@ public:
   TestDisplayClient& operator=(const TestDisplayClient&) = delete;
 
   Display* Native() const { return display_; }
+  // Replaces the server's resource database (the root window's RESOURCE_MANAGER, which xrdb
+  // sets and programs read when they connect) with `resources`, e.g. "Xft.dpi: 192\n";
+  // removes it when empty.
+  void SetResources(const std::string& resources);
   int ScreenWidth() const;
   int ScreenHeight() const;
 

@@ -27,14 +27,14 @@ DecodedName Decode(Display* display, XTextProperty& property) {
 }
 
 // The 32-bit items of a property of the given type, as Xlib hands them: in longs.
-std::vector<long> LongItems(Display* display, Window window, const char* property, Atom type) {
+std::vector<long> LongItems(Display* display, Window window, const char* property, Atom type, long most = 64) {
   Atom actualType = None;
   int format = 0;
   unsigned long count = 0, remaining = 0;
   unsigned char* data = nullptr;
   std::vector<long> items;
   const Atom atom = XInternAtom(display, property, False);
-  if (XGetWindowProperty(display, window, atom, 0, 64, False, type, &actualType, &format, &count, &remaining,
+  if (XGetWindowProperty(display, window, atom, 0, most, False, type, &actualType, &format, &count, &remaining,
                          &data) == Success &&
       data && format == 32) {
     const long* values = reinterpret_cast<const long*>(data);
@@ -98,4 +98,17 @@ MotifFunctions ReadMotifFunctions(Display* display, Window window) {
   offered.maximize = offers(kMaximize);
   offered.close = offers(kClose);
   return offered;
+}
+
+std::vector<IconSize> ReadIconSizes(Display* display, Window window) {
+  // Each picture: its width, its height, then one ARGB item per pixel.
+  const std::vector<long> items = LongItems(display, window, "_NET_WM_ICON", XA_CARDINAL, 1L << 22);
+  std::vector<IconSize> sizes;
+  for (size_t at = 0; at + 2 <= items.size();) {
+    const IconSize size{static_cast<int>(items[at]), static_cast<int>(items[at + 1])};
+    if (size.width <= 0 || size.height <= 0) break;
+    sizes.push_back(size);
+    at += 2 + static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
+  }
+  return sizes;
 }

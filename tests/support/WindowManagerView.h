@@ -35,3 +35,11 @@ struct MotifFunctions {
 };
 
 MotifFunctions ReadMotifFunctions(Display* display, Window window);
+
+// The sizes of the pictures in _NET_WM_ICON, in the order the window lists them.
+struct IconSize {
+  int width = 0, height = 0;
+  bool operator==(const IconSize& other) const { return width == other.width && height == other.height; }
+};
+
+std::vector<IconSize> ReadIconSizes(Display* display, Window window);
