@@ -7,7 +7,7 @@
 #include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
 
-#include "platform/fltk/DesktopScale.h"
+#include "platform/fltk/XDisplay.h"
 #include "resources/IconArtwork.h"
 
 namespace {

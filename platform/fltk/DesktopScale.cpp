@@ -1,12 +1,9 @@
 #include "platform/fltk/DesktopScale.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
 
 #include <X11/Xresource.h>
-
-#include "platform/fltk/XDisplay.h"
 
 double DesktopScale(Display* display) {
   const char* resources = display ? XResourceManagerString(display) : nullptr;
@@ -25,11 +22,3 @@ double DesktopScale(Display* display) {
   XrmDestroyDatabase(database);
   return dpi > 96 ? dpi / 96 : 1;
 }
-
-double ProgramScale() {
-  static double scale = 0;
-  if (scale == 0 && PlatformDisplay()) scale = DesktopScale(PlatformDisplay());
-  return scale == 0 ? 1 : scale;
-}
-
-int ProgramScaled(int logical) { return static_cast<int>(std::lround(logical * ProgramScale())); }

@@ -9,7 +9,6 @@
 #include <FL/x.H>
 
 #include "platform/MainWindowDesign.h"
-#include "platform/fltk/DesktopScale.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/FrameExtents.h"
 #include "platform/fltk/WindowHints.h"

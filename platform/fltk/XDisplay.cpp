@@ -1,5 +1,6 @@
 #include "platform/fltk/XDisplay.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <FL/x.H>
 
 #include "platform/fltk/ClosingMenuEvents.h"
+#include "platform/fltk/DesktopScale.h"
 
 namespace {
 
@@ -58,6 +60,14 @@ bool OpenPlatformDisplay(std::string& problem, const char* name) {
 }
 
 Display* PlatformDisplay() { return display; }
+
+double ProgramScale() {
+  static double scale = 0;
+  if (scale == 0 && PlatformDisplay()) scale = DesktopScale(PlatformDisplay());
+  return scale == 0 ? 1 : scale;
+}
+
+int ProgramScaled(int logical) { return static_cast<int>(std::lround(logical * ProgramScale())); }
 
 XErrorTrap::XErrorTrap() : outer_(activeTrap) {
   if (!outer_) trappedError = 0;

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "tests/e2e/Picture.h"
 
 #include <algorithm>

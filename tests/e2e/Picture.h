@@ -4,9 +4,12 @@
 
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "scripts/tools/XScreenshot.h"
+
+// Not the header: Xlib, which some includers take first, defines None, a name GoogleTest uses.
+namespace testing {
+class AssertionResult;
+}
 
 // A rectangle of pixels, in the coordinates of the picture it belongs to.
 struct PixelRect {
