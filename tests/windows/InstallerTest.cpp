@@ -59,7 +59,7 @@ std::string InstallerOfVersion(const WindowsBuild& build, const std::string& ver
       Quoted(Tool(VEIROSA_MAKENSIS, "nsis")) + " -V2 -INPUTCHARSET UTF8 -DARCH=" + build.name + " -DVERSION=" + version +
       " -DFILES=" + Quoted(build.Folder() + "/installer/files") +
       " -DICON=" + Quoted(build.Folder() + "/generated/resources/veirosa.ico") +
-      " -DPICTURE=" + Quoted(build.Folder() + "/generated/windows/wizard.bmp") + " -DOUTFILE=" + Quoted(installer) +
+      " -DPICTURES=" + Quoted(build.Folder() + "/generated/windows/wizard") + " -DOUTFILE=" + Quoted(installer) +
       " " + Quoted(VEIROSA_SOURCE_DIR "/packaging/windows/veirosa.nsi") + " 2>&1");
   if (made.status != 0) throw std::runtime_error("makensis failed:\n" + made.output);
   return installer;
