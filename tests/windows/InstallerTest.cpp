@@ -13,6 +13,7 @@
 #include "tests/support/XvfbServer.h"
 #include "tests/windows/DrivenWizard.h"
 #include "tests/windows/Installation.h"
+#include "tests/windows/WizardEmblem.h"
 #include "tests/windows/WindowsBuildTest.h"
 
 namespace {
@@ -243,6 +244,33 @@ TEST_P(WindowsInstaller, GuidesAUserInPortugueseAndKeepsTheInstallationWhole) {
   }
   ExpectNoInstallation(prefix, Build());
   ExpectNothingLeft(prefix);
+}
+
+// The first page's picture at two desktop scales, LogPixels set in a fresh prefix before the
+// installer starts: the emblem drawn from the icon's artwork for that scale, pixel for pixel.
+// The 32-bit installer at 200 % only, which keeps the 32-bit test machine's time down.
+TEST_P(WindowsInstaller, ShowsTheEmblemDrawnForTheDesktopsScale) {
+  struct Scale {
+    int dpi;
+    bool for32Bit;
+  };
+  const std::string name = InstallationOf(Build()).displayName;
+  XvfbServer screen;
+  for (const Scale& scale : {Scale{96, false}, Scale{192, true}}) {
+    if (Build().name == "win32" && !scale.for32Bit) continue;
+    SCOPED_TRACE(std::to_string(scale.dpi) + " DPI");
+    const WinePrefix prefix(screen.Display());
+    const CommandResult set = prefix.Run("reg", "add \"HKCU\\Control Panel\\Desktop\" /v LogPixels /t REG_DWORD /d " +
+                                                    std::to_string(scale.dpi) + " /f");
+    ASSERT_EQ(set.status, 0) << set.output;
+    DrivenWizard wizard(prefix, screen.Display(), Build().Installer(), "Instalação do " + name + " " VEIROSA_VERSION);
+    ASSERT_TRUE(wizard.WaitForText("Bem-vindo à instalação do " + name + " " VEIROSA_VERSION));
+    // The text is drawn before the window shows it whole.
+    const WizardEmblem emblem(scale.dpi);
+    testing::AssertionResult shown = testing::AssertionFailure();
+    WaitUntil([&] { return shown = emblem.IsShownIn(wizard.Capture()); });
+    EXPECT_TRUE(shown);
+  }
 }
 
 VEIROSA_FOR_EACH_WINDOWS_BUILD(WindowsInstaller);
