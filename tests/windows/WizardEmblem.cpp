@@ -68,17 +68,25 @@ WizardEmblem::WizardEmblem(int dpi)
       artwork_(OnWhite((kEmblemAt96Dpi * dpi + 48) / 96)),
       drawn_(NonWhiteBounds(artwork_, {0, 0, artwork_.width, artwork_.height})) {}
 
+testing::AssertionResult WizardEmblem::IsIn(const RgbImage& picture) const {
+  return IsWithin(picture, {0, 0, picture.width, picture.height});
+}
+
 testing::AssertionResult WizardEmblem::IsShownIn(const RgbImage& wizard) const {
-  const Box shown = NonWhiteBounds(wizard, {0, 0, wizard.width / 3, wizard.height * 3 / 4});
-  if (shown.Empty()) return testing::AssertionFailure() << "the page shows no picture";
+  return IsWithin(wizard, {0, 0, wizard.width / 3, wizard.height * 3 / 4});
+}
+
+testing::AssertionResult WizardEmblem::IsWithin(const RgbImage& image, const Box& within) const {
+  const Box shown = NonWhiteBounds(image, within);
+  if (shown.Empty()) return testing::AssertionFailure() << "no picture shows";
 
   // The artwork laid where the emblem shows, pixel for pixel.
   long differing = 0;
   for (int v = 0; v < artwork_.height; ++v)
     for (int u = 0; u < artwork_.width; ++u) {
       const int x = shown.left - drawn_.left + u, y = shown.top - drawn_.top + v;
-      const bool inside = x >= 0 && y >= 0 && x < wizard.width && y < wizard.height;
-      if (!inside || !Alike(At(wizard, x, y), At(artwork_, u, v))) ++differing;
+      const bool inside = x >= 0 && y >= 0 && x < image.width && y < image.height;
+      if (!inside || !Alike(At(image, x, y), At(artwork_, u, v))) ++differing;
     }
   // Smooth edges give colours between white and the drawing's. An enlargement of a smaller
   // picture repeats each of its pixels at least twice across and down, so no pixel of it
@@ -86,10 +94,10 @@ testing::AssertionResult WizardEmblem::IsShownIn(const RgbImage& wizard) const {
   long between = 0, loneAcross = 0, loneDown = 0;
   for (int y = shown.top; y < shown.bottom; ++y)
     for (int x = shown.left; x < shown.right; ++x) {
-      const Rgb colour = At(wizard, x, y);
+      const Rgb colour = At(image, x, y);
       between += !DrawingColour(colour);
-      loneAcross += x > shown.left && x + 1 < shown.right && colour != At(wizard, x - 1, y) && colour != At(wizard, x + 1, y);
-      loneDown += y > shown.top && y + 1 < shown.bottom && colour != At(wizard, x, y - 1) && colour != At(wizard, x, y + 1);
+      loneAcross += x > shown.left && x + 1 < shown.right && colour != At(image, x - 1, y) && colour != At(image, x + 1, y);
+      loneDown += y > shown.top && y + 1 < shown.bottom && colour != At(image, x, y - 1) && colour != At(image, x, y + 1);
     }
 
   const bool sized = std::abs(shown.Width() - drawn_.Width()) <= 1 && std::abs(shown.Height() - drawn_.Height()) <= 1;

@@ -12,9 +12,12 @@ class WizardEmblem {
   // wide, on white.
   explicit WizardEmblem(int dpi);
 
-  // Whether the page in `wizard` shows it in its picture column (the left third, above the
-  // buttons): its size and its pixels, with the smooth edges of its drawing and none of the
-  // runs of equal pixels that an enlargement of a smaller picture leaves along every edge.
+  // Whether `picture` holds it, on white: its size and its pixels, with the smooth edges of
+  // its drawing and none of the runs of equal pixels that an enlargement of a smaller picture
+  // leaves along every edge.
+  testing::AssertionResult IsIn(const RgbImage& picture) const;
+  // The same for the picture column (the left third, above the buttons) of the page in
+  // `wizard`, a capture of the wizard's window.
   testing::AssertionResult IsShownIn(const RgbImage& wizard) const;
 
  private:
@@ -25,6 +28,7 @@ class WizardEmblem {
     bool Empty() const { return right <= left || bottom <= top; }
   };
   static Box NonWhiteBounds(const RgbImage& image, const Box& within);
+  testing::AssertionResult IsWithin(const RgbImage& image, const Box& within) const;
 
   int dpi_;
   RgbImage artwork_;
