@@ -89,6 +89,15 @@ void ExpectCancelled(DrivenWizard& wizard) {
   EXPECT_NE(*status, 0);
 }
 
+// Whether the wizard's page comes to show the emblem drawn for `dpi`: its texts are drawn
+// before the window shows the page whole.
+testing::AssertionResult ShowsTheEmblem(const DrivenWizard& wizard, int dpi) {
+  const WizardEmblem emblem(dpi);
+  testing::AssertionResult shown = testing::AssertionFailure();
+  WaitUntil([&] { return shown = emblem.IsShownIn(wizard.Capture()); });
+  return shown;
+}
+
 bool ProgramWindowShows(TestDisplayClient& client) {
   return client
       .WaitForWindow([&](Window window) { return client.IsShown(window) && client.WindowName(window) == kProgramCaption; },
@@ -190,6 +199,7 @@ TEST_P(WindowsInstaller, GuidesAUserInPortugueseAndKeepsTheInstallationWhole) {
     ASSERT_TRUE(wizard.WaitForText("Completando a instalação do " + name));
     EXPECT_TRUE(wizard.WaitForText("&Executar o " + name));
     EXPECT_TRUE(wizard.WaitForText("Criar um atalho na área de &trabalho"));
+    EXPECT_TRUE(ShowsTheEmblem(wizard, 96));  // a new prefix's DPI
     wizard.Press(XK_t, {XK_Alt_L});  // tick the desktop shortcut; starting the program is ticked
     wizard.Press(XK_Return);
     EXPECT_EQ(wizard.WaitForExit(), std::optional<int>(0));
@@ -265,11 +275,7 @@ TEST_P(WindowsInstaller, ShowsTheEmblemDrawnForTheDesktopsScale) {
     ASSERT_EQ(set.status, 0) << set.output;
     DrivenWizard wizard(prefix, screen.Display(), Build().Installer(), "Instalação do " + name + " " VEIROSA_VERSION);
     ASSERT_TRUE(wizard.WaitForText("Bem-vindo à instalação do " + name + " " VEIROSA_VERSION));
-    // The text is drawn before the window shows it whole.
-    const WizardEmblem emblem(scale.dpi);
-    testing::AssertionResult shown = testing::AssertionFailure();
-    WaitUntil([&] { return shown = emblem.IsShownIn(wizard.Capture()); });
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(ShowsTheEmblem(wizard, scale.dpi));
   }
 }
 
