@@ -128,8 +128,14 @@ Function ShowWizardPicture
   IntOp $3 $3 / 96
   InitPluginsDir
   ${IfNot} ${FileExists} "$PLUGINSDIR\wizard\*.bmp"
+    ; SetOutPath moves the working folder too: both are put back, or $PLUGINSDIR would stay
+    ; in use (left on the disk) and a shortcut made later would start in it.
+    Push $OUTDIR
+    System::Call "kernel32::GetCurrentDirectory(i ${NSIS_MAX_STRLEN}, t .r2)"
     SetOutPath "$PLUGINSDIR\wizard"
     File "${PICTURES}/*.bmp"
+    System::Call "kernel32::SetCurrentDirectory(t r2)"
+    Pop $OUTDIR
   ${EndIf}
   StrCpy $4 0  ; the scale chosen so far
   FindFirst $2 $5 "$PLUGINSDIR\wizard\*.bmp"
