@@ -58,7 +58,7 @@ set(VEIROSA_INSTALLER_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/veirosa.nsi
 set(VEIROSA_INSTALLER ${PROJECT_BINARY_DIR}/packages/${VEIROSA_WINDOWS_PACKAGE}.exe)
 
 # The wizard's picture, drawn from the icon's artwork for each common desktop scale (in %);
-# the installer shows the one drawn for its picture control's size.
+# the installer shows the one for the desktop's DPI, at its own size.
 set(VEIROSA_WIZARD_SCALES 100 125 150 175 200 225 250 300)
 set(VEIROSA_WIZARD_PICTURES ${VEIROSA_WINDOWS_DOCS_DIR}/wizard)
 veirosa_host_tool(veirosa-wizard-picture wizard_picture_tool

@@ -4,7 +4,7 @@
 //   veirosa-wizard-picture OUT.bmp PERCENT
 // At 100 % the picture is 164 x 314, the size the wizard's picture control has at 96 DPI,
 // with the emblem 128 pixels wide near its top; at other scales every size is that times the
-// scale. The installer shows the picture that fits its control, pixel for pixel
+// scale. The installer shows the picture for the desktop's DPI at its own size
 // (packaging/windows/veirosa.nsi), so each scale is drawn at its device pixels, never enlarged.
 // Writes a 24-bit BMP, which every Windows version loads.
 #include <cstdlib>
