@@ -57,24 +57,34 @@ set(VEIROSA_INSTALLER_FILES ${PROJECT_BINARY_DIR}/installer/files)
 set(VEIROSA_INSTALLER_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/veirosa.nsi)
 set(VEIROSA_INSTALLER ${PROJECT_BINARY_DIR}/packages/${VEIROSA_WINDOWS_PACKAGE}.exe)
 
-# The wizard's picture is the program's icon as built, so that it follows the artwork.
-set(VEIROSA_WIZARD_PICTURE ${VEIROSA_WINDOWS_DOCS_DIR}/wizard.bmp)
+# The wizard's picture, drawn from the icon's artwork for each common desktop scale (in %);
+# the installer shows the one for the desktop's DPI, at its own size.
+set(VEIROSA_WIZARD_SCALES 100 125 150 175 200 225 250 300)
+set(VEIROSA_WIZARD_PICTURES ${VEIROSA_WINDOWS_DOCS_DIR}/wizard)
 veirosa_host_tool(veirosa-wizard-picture wizard_picture_tool
-  SOURCES ${PROJECT_SOURCE_DIR}/packaging/windows/WizardPicture.cpp)
-add_custom_command(OUTPUT ${VEIROSA_WIZARD_PICTURE}
-  COMMAND ${wizard_picture_tool} ${VEIROSA_ICON_ICO} ${VEIROSA_WIZARD_PICTURE}
-  DEPENDS ${wizard_picture_tool} ${VEIROSA_ICON_ICO}
-  COMMENT "Drawing the installer's picture from the icon"
-  VERBATIM)
+  SOURCES ${PROJECT_SOURCE_DIR}/packaging/windows/WizardPicture.cpp ${PROJECT_SOURCE_DIR}/resources/IconTool.cpp
+          ${VEIROSA_ICON_ARTWORK_SOURCES}
+  DEPENDS ${VEIROSA_ICON_ARTWORK_HEADERS})
+set(wizard_pictures)
+foreach(scale ${VEIROSA_WIZARD_SCALES})
+  set(picture ${VEIROSA_WIZARD_PICTURES}/${scale}.bmp)
+  add_custom_command(OUTPUT ${picture}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VEIROSA_WIZARD_PICTURES}
+    COMMAND ${wizard_picture_tool} ${picture} ${scale}
+    DEPENDS ${wizard_picture_tool}
+    COMMENT "Drawing the installer's picture at ${scale} %"
+    VERBATIM)
+  list(APPEND wizard_pictures ${picture})
+endforeach()
 add_custom_command(OUTPUT ${VEIROSA_INSTALLER}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${VEIROSA_INSTALLER_FILES}
   COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${VEIROSA_INSTALLER_FILES} --strip
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packages
   COMMAND ${VEIROSA_MAKENSIS} -V2 -INPUTCHARSET UTF8
           -DARCH=${VEIROSA_WINDOWS_ARCH} -DVERSION=${PROJECT_VERSION} -DFILES=${VEIROSA_INSTALLER_FILES}
-          -DICON=${VEIROSA_ICON_ICO} -DPICTURE=${VEIROSA_WIZARD_PICTURE} -DOUTFILE=${VEIROSA_INSTALLER}
+          -DICON=${VEIROSA_ICON_ICO} -DPICTURES=${VEIROSA_WIZARD_PICTURES} -DOUTFILE=${VEIROSA_INSTALLER}
           ${VEIROSA_INSTALLER_SCRIPT}
-  DEPENDS veirosa ${VEIROSA_INSTALLER_SCRIPT} ${VEIROSA_ICON_ICO} ${VEIROSA_WIZARD_PICTURE}
+  DEPENDS veirosa ${VEIROSA_INSTALLER_SCRIPT} ${VEIROSA_ICON_ICO} ${wizard_pictures}
           ${VEIROSA_WINDOWS_DOCS_DIR}/LICENSE.txt ${VEIROSA_WINDOWS_DOCS_DIR}/LEIA-ME.txt
   COMMENT "Making the installer ${VEIROSA_WINDOWS_PACKAGE}.exe"
   VERBATIM)

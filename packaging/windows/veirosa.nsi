@@ -1,7 +1,7 @@
 ; The Windows installer and its uninstaller, for one architecture, in Portuguese (Brazil)
 ; like the program. cmake/WindowsPackaging.cmake builds it (target `installer`):
 ;   makensis -INPUTCHARSET UTF8 -DARCH=win64 -DVERSION=1.2.0.0 -DFILES=<installed files>
-;            -DICON=<veirosa.ico> -DPICTURE=<wizard.bmp> -DOUTFILE=<installer.exe> veirosa.nsi
+;            -DICON=<veirosa.ico> -DPICTURES=<folder of N.bmp> -DOUTFILE=<installer.exe> veirosa.nsi
 ;
 ; Installing over an installation of any version writes the new files in place, then the
 ; uninstaller, then the registry: the old installation stays whole until the new one is,
@@ -23,6 +23,7 @@
 !include MUI2.nsh
 !include LogicLib.nsh
 !include WordFunc.nsh
+!include WinCore.nsh
 
 !define PROGRAM "veirosa.exe"
 !define UNINSTALLER "desinstalar.exe"
@@ -53,13 +54,17 @@ VIAddVersionKey /LANG=1046 "LegalCopyright" "Licença MIT"
 ; --- The wizard ---------------------------------------------------------------------
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-; The first and last pages show the icon too (WizardPicture.cpp draws it from the ICO).
-!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
+; The first and last pages show the emblem too, drawn from the icon's artwork for each
+; common desktop scale (WizardPicture.cpp; PICTURES holds N.bmp for N %). MUI would stretch
+; this one, the 100 % picture, to the picture control, which grows with the DPI: blurred or
+; blocky. ShowWizardPicture below shows the one drawn for the desktop's scale instead.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURES}/100.bmp"
 !define MUI_ABORTWARNING
 !define MUI_UNABORTWARNING
 
 !define MUI_WELCOMEPAGE_TITLE "Bem-vindo à instalação do ${DISPLAY_NAME} ${VERSION}"
 !define MUI_WELCOMEPAGE_TEXT "Este assistente instala o ${DISPLAY_NAME} ${VERSION}, que desenha o logotipo da Veirosa em 3D com iluminação.$\r$\n$\r$\n$_CLICK"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowWelcomePicture
 !insertmacro MUI_PAGE_WELCOME
 
 ; The MIT licence asks for no agreement: the page informs, and Próximo goes on.
@@ -77,12 +82,95 @@ VIAddVersionKey /LANG=1046 "LegalCopyright" "Licença MIT"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "Criar um atalho na área de &trabalho"
 !define MUI_FINISHPAGE_SHOWREADME_FUNCTION CreateDesktopShortcut
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFinishPicture
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE "PortugueseBR"
+
+; --- The pages' picture -------------------------------------------------------------
+; Gives the first or last page's picture control the picture drawn for the desktop's scale.
+!macro SHOW_WIZARD_PICTURE CONTROL BITMAP
+  Push ${CONTROL}
+  Push ${BITMAP}
+  Call ShowWizardPicture
+  Pop ${BITMAP}
+!macroend
+
+Function ShowWelcomePicture
+  !insertmacro SHOW_WIZARD_PICTURE $mui.WelcomePage.Image $mui.WelcomePage.Image.Bitmap
+FunctionEnd
+
+Function ShowFinishPicture
+  !insertmacro SHOW_WIZARD_PICTURE $mui.FinishPage.Image $mui.FinishPage.Image.Bitmap
+FunctionEnd
+
+; In: the picture control, then MUI's picture in it, on the stack. Out: the picture it shows.
+; The picture is the largest drawn scale up to the desktop's (its DPI over 96; the installer
+; is DPI-aware), so 96, 120, 144 and 192 DPI get theirs exactly. It is shown at its own size,
+; centred across the control: the control's size follows the font's metrics, not exactly the
+; DPI. Below 100 % MUI's picture stays.
+Function ShowWizardPicture
+  Exch $1
+  Exch
+  Exch $0
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  Push $6
+  System::Call "user32::GetDC(p 0) p .r2"
+  System::Call "gdi32::GetDeviceCaps(p r2, i ${LOGPIXELSY}) i .r3"
+  System::Call "user32::ReleaseDC(p 0, p r2)"
+  IntOp $3 $3 * 100
+  IntOp $3 $3 / 96
+  InitPluginsDir
+  ${IfNot} ${FileExists} "$PLUGINSDIR\wizard\*.bmp"
+    ; SetOutPath moves the working folder too: both are put back, or $PLUGINSDIR would stay
+    ; in use (left on the disk) and a shortcut made later would start in it.
+    Push $OUTDIR
+    System::Call "kernel32::GetCurrentDirectory(i ${NSIS_MAX_STRLEN}, t .r2)"
+    SetOutPath "$PLUGINSDIR\wizard"
+    File "${PICTURES}/*.bmp"
+    System::Call "kernel32::SetCurrentDirectory(t r2)"
+    Pop $OUTDIR
+  ${EndIf}
+  StrCpy $4 0  ; the scale chosen so far
+  FindFirst $2 $5 "$PLUGINSDIR\wizard\*.bmp"
+  ${DoWhile} $5 != ""
+    StrCpy $5 $5 -4  ; N.bmp
+    ${If} $5 <= $3
+    ${AndIf} $5 > $4
+      StrCpy $4 $5
+    ${EndIf}
+    FindNext $2 $5
+  ${Loop}
+  FindClose $2
+  ${If} $4 > 0
+    System::Call "*(i, i, i, i) p .r2"
+    System::Call "user32::GetClientRect(p r0, p r2)"
+    System::Call "*$2(i, i, i .r5, i)"  ; the control's width
+    StrCpy $6 $1
+    ; The control takes the picture's size.
+    ${NSD_SetImage} $0 "$PLUGINSDIR\wizard\$4.bmp" $1
+    ${NSD_FreeImage} $6
+    System::Call "user32::GetClientRect(p r0, p r2)"
+    System::Call "*$2(i, i, i .r6, i)"  ; the picture's width
+    System::Free $2
+    IntOp $5 $5 - $6
+    IntOp $5 $5 / 2
+    System::Call "user32::SetWindowPos(p r0, p 0, i r5, i 0, i 0, i 0, i 0x15)"  ; SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE
+  ${EndIf}
+  Pop $6
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $0
+  Exch $1
+FunctionEnd
 
 ; --- Installing ---------------------------------------------------------------------
 Var Installed  ; the folder of the installation found, or ""

@@ -90,6 +90,11 @@ std::optional<Window> DrivenWizard::TopWindow() const {
   return top;
 }
 
+RgbImage DrivenWizard::Capture() const {
+  const std::optional<Window> top = TopWindow();
+  return top ? client_.Capture(*top) : RgbImage{};
+}
+
 std::optional<int> DrivenWizard::WaitForExit() { return program_.WaitForExit(kPageTimeout); }
 
 std::vector<std::string> DrivenWizard::Texts() const { return PaintedTexts(program_.Stderr()); }

@@ -41,6 +41,9 @@ class DrivenWizard {
   // at once, leaving the work to a copy of itself: wait for its texts instead.
   std::optional<int> WaitForExit();
 
+  // The wizard's topmost window as the screen shows it; empty when none shows.
+  RgbImage Capture() const;
+
   std::vector<std::string> Texts() const;       // every text painted so far
   std::vector<std::string> Paragraphs() const;  // rich edit paragraphs (the licence)
   TestDisplayClient& Display() { return client_; }

@@ -13,6 +13,7 @@
 #include "tests/support/XvfbServer.h"
 #include "tests/windows/DrivenWizard.h"
 #include "tests/windows/Installation.h"
+#include "tests/windows/WizardEmblem.h"
 #include "tests/windows/WindowsBuildTest.h"
 
 namespace {
@@ -59,7 +60,7 @@ std::string InstallerOfVersion(const WindowsBuild& build, const std::string& ver
       Quoted(Tool(VEIROSA_MAKENSIS, "nsis")) + " -V2 -INPUTCHARSET UTF8 -DARCH=" + build.name + " -DVERSION=" + version +
       " -DFILES=" + Quoted(build.Folder() + "/installer/files") +
       " -DICON=" + Quoted(build.Folder() + "/generated/resources/veirosa.ico") +
-      " -DPICTURE=" + Quoted(build.Folder() + "/generated/windows/wizard.bmp") + " -DOUTFILE=" + Quoted(installer) +
+      " -DPICTURES=" + Quoted(build.Folder() + "/generated/windows/wizard") + " -DOUTFILE=" + Quoted(installer) +
       " " + Quoted(VEIROSA_SOURCE_DIR "/packaging/windows/veirosa.nsi") + " 2>&1");
   if (made.status != 0) throw std::runtime_error("makensis failed:\n" + made.output);
   return installer;
@@ -86,6 +87,15 @@ void ExpectCancelled(DrivenWizard& wizard) {
   const std::optional<int> status = wizard.WaitForExit();
   ASSERT_TRUE(status.has_value()) << "the wizard still runs";
   EXPECT_NE(*status, 0);
+}
+
+// Whether the wizard's page comes to show the emblem drawn for `dpi`: its texts are drawn
+// before the window shows the page whole.
+testing::AssertionResult ShowsTheEmblem(const DrivenWizard& wizard, int dpi) {
+  const WizardEmblem emblem(dpi);
+  testing::AssertionResult shown = testing::AssertionFailure();
+  WaitUntil([&] { return shown = emblem.IsShownIn(wizard.Capture()); });
+  return shown;
 }
 
 bool ProgramWindowShows(TestDisplayClient& client) {
@@ -189,6 +199,7 @@ TEST_P(WindowsInstaller, GuidesAUserInPortugueseAndKeepsTheInstallationWhole) {
     ASSERT_TRUE(wizard.WaitForText("Completando a instalação do " + name));
     EXPECT_TRUE(wizard.WaitForText("&Executar o " + name));
     EXPECT_TRUE(wizard.WaitForText("Criar um atalho na área de &trabalho"));
+    EXPECT_TRUE(ShowsTheEmblem(wizard, 96));  // a new prefix's DPI
     wizard.Press(XK_t, {XK_Alt_L});  // tick the desktop shortcut; starting the program is ticked
     wizard.Press(XK_Return);
     EXPECT_EQ(wizard.WaitForExit(), std::optional<int>(0));
@@ -243,6 +254,29 @@ TEST_P(WindowsInstaller, GuidesAUserInPortugueseAndKeepsTheInstallationWhole) {
   }
   ExpectNoInstallation(prefix, Build());
   ExpectNothingLeft(prefix);
+}
+
+// The first page's picture at two desktop scales, LogPixels set in a fresh prefix before the
+// installer starts: the emblem drawn from the icon's artwork for that scale, pixel for pixel.
+// The 32-bit installer at 200 % only, which keeps the 32-bit test machine's time down.
+TEST_P(WindowsInstaller, ShowsTheEmblemDrawnForTheDesktopsScale) {
+  struct Scale {
+    int dpi;
+    bool for32Bit;
+  };
+  const std::string name = InstallationOf(Build()).displayName;
+  XvfbServer screen;
+  for (const Scale& scale : {Scale{96, false}, Scale{192, true}}) {
+    if (Build().name == "win32" && !scale.for32Bit) continue;
+    SCOPED_TRACE(std::to_string(scale.dpi) + " DPI");
+    const WinePrefix prefix(screen.Display());
+    const CommandResult set = prefix.Run("reg", "add \"HKCU\\Control Panel\\Desktop\" /v LogPixels /t REG_DWORD /d " +
+                                                    std::to_string(scale.dpi) + " /f");
+    ASSERT_EQ(set.status, 0) << set.output;
+    DrivenWizard wizard(prefix, screen.Display(), Build().Installer(), "Instalação do " + name + " " VEIROSA_VERSION);
+    ASSERT_TRUE(wizard.WaitForText("Bem-vindo à instalação do " + name + " " VEIROSA_VERSION));
+    EXPECT_TRUE(ShowsTheEmblem(wizard, scale.dpi));
+  }
 }
 
 VEIROSA_FOR_EACH_WINDOWS_BUILD(WindowsInstaller);

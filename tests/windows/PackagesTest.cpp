@@ -11,6 +11,7 @@
 #include "tests/windows/PeResources.h"
 #include "tests/windows/VersionBlock.h"
 #include "tests/windows/WindowsBuildTest.h"
+#include "tests/windows/WizardEmblem.h"
 
 namespace {
 
@@ -18,6 +19,27 @@ namespace {
 std::vector<unsigned char> VersionResource(const std::string& program) {
   const std::vector<PeResource> versions = ResourcesOfType(ListResources(program), ResourceType::kVersion);
   return versions.empty() ? std::vector<unsigned char>{} : RawResource(program, versions[0]);
+}
+
+// A 24-bit BMP file's pixels; an empty image when it is not one.
+RgbImage ReadBmp(const std::string& path) {
+  const std::vector<unsigned char> bytes = ReadFileBytes(path);
+  const auto number = [&](std::size_t at, int size) {
+    unsigned value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+  };
+  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || number(28, 2) != 24 || number(30, 4) != 0) return {};
+  const auto width = static_cast<int>(number(18, 4)), height = static_cast<int>(number(22, 4));
+  const std::size_t start = number(10, 4), row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  if (width <= 0 || height <= 0 || start + row * static_cast<std::size_t>(height) > bytes.size()) return {};
+  RgbImage image{width, height, {}};
+  for (int y = height - 1; y >= 0; --y)  // stored bottom row first, blue first
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* pixel = &bytes[start + row * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x)];
+      image.rgb.insert(image.rgb.end(), {pixel[2], pixel[1], pixel[0]});
+    }
+  return image;
 }
 
 using WindowsPackages = WindowsBuildTest;
@@ -95,6 +117,22 @@ TEST_P(WindowsPackages, InstallerShowsTheProgramsIconAndCarriesItsVersion) {
   EXPECT_EQ(block.fixed[kFileVersionLs], patch << 16 | tweak);
   EXPECT_EQ(block.fixed[kProductVersionMs], major << 16 | minor);
   EXPECT_EQ(block.fixed[kProductVersionLs], patch << 16 | tweak);
+}
+
+// The installer's pictures for its first and last pages, N.bmp for N % (InstallerTest sees
+// them shown): each the emblem drawn from the artwork for its scale, its rows whole.
+TEST_P(WindowsPackages, WizardPicturesAreTheEmblemDrawnForEachScale) {
+  const std::filesystem::path folder = Build().Folder() + "/generated/windows/wizard";
+  std::error_code error;
+  int pictures = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+    SCOPED_TRACE(file.path().filename().string());
+    ++pictures;
+    const RgbImage picture = ReadBmp(file.path().string());
+    ASSERT_GT(picture.width, 0) << "not a 24-bit BMP";
+    EXPECT_TRUE(WizardEmblem(96 * std::stoi(file.path().stem().string()) / 100).IsIn(picture));
+  }
+  EXPECT_GT(pictures, 0) << "no picture in " << folder << (error ? ": " + error.message() : "");
 }
 
 VEIROSA_FOR_EACH_WINDOWS_BUILD(WindowsPackages);
