@@ -23,22 +23,48 @@ std::string TimeLimit() {
 
 std::string Wine64() { return Tool(VEIROSA_WINE64, "wine64"); }
 
-WinePrefix::WinePrefix(const std::string& display) {
+std::string WinePrefix::NewFolder() {
   std::string folder = (std::filesystem::temp_directory_path() / "veirosa-wine-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create a temporary folder for a Wine prefix");
-  folder_ = folder;
+  return folder;
+}
+
+void WinePrefix::LinkFiles(const std::string& booted) {
+  // Wine's server writes a registry file with more than one link in place, so those are copied.
+  std::string command = "cp -al " + Quoted(booted + "/.") + " " + Quoted(folder_);
+  for (const char* registry : {"/system.reg", "/user.reg", "/userdef.reg"})
+    command += " && cp --remove-destination " + Quoted(booted + registry) + " " + Quoted(folder_ + registry);
+  const CommandResult copy = RunCommand(command + " 2>&1");
+  if (copy.status != 0) throw std::runtime_error("cannot copy the booted Wine prefix " + booted + ":\n" + copy.output);
+}
+
+WinePrefix::WinePrefix(const std::string& display) : folder_(NewFolder()) {
   // Under emulation wineboot takes minutes: a machine that booted a prefix once names it.
-  // Its files are linked, not copied (it is over 600 MB): Wine replaces the files it changes.
+  // Its files are linked, not copied (it is over 600 MB), but for the registry's.
   const char* booted = std::getenv("VEIROSA_WINE_PREFIX_TEMPLATE");
   if (booted && FileExists(std::string(booted) + "/system.reg")) {
-    const CommandResult copy = RunCommand("cp -al " + Quoted(std::string(booted) + "/.") + " " + Quoted(folder_) + " 2>&1");
-    if (copy.status != 0) throw std::runtime_error("cannot copy the booted Wine prefix " + std::string(booted) + ":\n" + copy.output);
+    LinkFiles(booted);
     return;
   }
   const CommandResult boot = RunCommand(Environment(display) + TimeLimit() + Quoted(Wine64()) + " wineboot -i 2>&1");
   WaitForServer();
   if (boot.status != 0 || !FileExists(folder_ + "/system.reg"))
     throw std::runtime_error("wineboot could not make a prefix in " + folder_ + ":\n" + boot.output);
+}
+
+WinePrefix::WinePrefix(const LinkedFrom& booted) : folder_(NewFolder()) { LinkFiles(booted.folder); }
+
+std::unique_ptr<WinePrefix> WinePrefix::Copy() const {
+  return std::unique_ptr<WinePrefix>(new WinePrefix(LinkedFrom{folder_}));
+}
+
+void WinePrefix::SetLogPixels(int dpi) const {
+  const CommandResult set = RunCommand(Environment() + TimeLimit() + Quoted(Wine64()) + " reg add " +
+                                       Quoted("HKCU\\Control Panel\\Desktop") + " /v LogPixels /t REG_DWORD /d " +
+                                       std::to_string(dpi) + " /f 2>&1");
+  // Ended at once rather than after its idle seconds: it writes the registry as it goes.
+  EndServer();
+  if (set.status != 0) throw std::runtime_error("reg could not set LogPixels:\n" + set.output);
 }
 
 WinePrefix::~WinePrefix() {
@@ -82,6 +108,12 @@ CommandResult WinePrefix::Run(const std::string& program, const std::string& arg
       RunCommand(Environment() + TimeLimit() + Quoted(Wine64()) + " " + Quoted(program) + " " + arguments + " 2>&1");
   WaitForServer();
   return result;
+}
+
+CommandResult WinePrefix::RunBeside(const std::string& program, const std::string& arguments,
+                                    const std::string& display) const {
+  return RunCommand(Environment(display) + TimeLimit() + Quoted(Wine64()) + " " + Quoted(program) + " " + arguments +
+                    " 2>/dev/null");
 }
 
 std::string WinePrefix::LinuxPath(const std::string& windowsPath) const {
