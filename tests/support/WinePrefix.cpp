@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include <stdlib.h>
@@ -59,12 +61,36 @@ std::unique_ptr<WinePrefix> WinePrefix::Copy() const {
 }
 
 void WinePrefix::SetLogPixels(int dpi) const {
-  const CommandResult set = RunCommand(Environment() + TimeLimit() + Quoted(Wine64()) + " reg add " +
-                                       Quoted("HKCU\\Control Panel\\Desktop") + " /v LogPixels /t REG_DWORD /d " +
-                                       std::to_string(dpi) + " /f 2>&1");
-  // Ended at once rather than after its idle seconds: it writes the registry as it goes.
+  // Written into the user's registry file while no server has it, as `reg add` would leave
+  // it: Wine need not start for it (under emulation a start takes minutes), and the server
+  // reads the file when the next program starts.
   EndServer();
-  if (set.status != 0) throw std::runtime_error("reg could not set LogPixels:\n" + set.output);
+  const std::string path = folder_ + "/user.reg";
+  const std::vector<unsigned char> bytes = ReadFileBytes(path);
+  std::string text(bytes.begin(), bytes.end());
+  char value[40];
+  std::snprintf(value, sizeof value, "\"LogPixels\"=dword:%08x\n", static_cast<unsigned>(dpi));
+  const std::string header = "\n[Control Panel\\\\Desktop]";
+  size_t section = text.find(header);
+  if (section == std::string::npos) {
+    text += header.substr(1) + " 0\n" + value;
+  } else {
+    const size_t end = std::min(text.find("\n[", section + 1), text.size());
+    size_t line = text.find('\n', section + 1) + 1;  // the first line after the key's name
+    if (text.compare(line, 6, "#time=") == 0) line = text.find('\n', line) + 1;
+    const size_t old = text.find("\n\"LogPixels\"=", section);
+    if (old != std::string::npos && old < end)
+      text.replace(old + 1, text.find('\n', old + 1) - old, value);
+    else
+      text.insert(line, value);
+  }
+  // A new file in place of the old one: the prefix's files may be linked to another's.
+  const std::string written = path + ".new";
+  std::ofstream out(written, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out || std::rename(written.c_str(), path.c_str()) != 0)
+    throw std::runtime_error("cannot write LogPixels into " + path);
 }
 
 WinePrefix::~WinePrefix() {

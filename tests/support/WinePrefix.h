@@ -30,7 +30,7 @@ class WinePrefix {
   std::unique_ptr<WinePrefix> Copy() const;
   // Sets the desktop's DPI as Windows' display settings keep it (LogPixels, a REG_DWORD under
   // HKCU\Control Panel\Desktop): 96 at 100 % scale, 192 at 200 %. Programs started after it
-  // run at that scale.
+  // run at that scale. Ends the prefix's server first, and starts no Wine.
   void SetLogPixels(int dpi) const;
 
   // Runs a Windows program (a path in the prefix, like C:\..., or one of Linux) with its
