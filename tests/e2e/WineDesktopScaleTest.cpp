@@ -287,7 +287,8 @@ TEST_P(WineDesktopScale, ShowsTheSamePictureOnlyFinerInAWindowOfTheScaledSize) {
     EXPECT_NEAR(text->width, scale * text96.width, 0.06 * scale * text96.width + 2) << "the box's text's width";
     EXPECT_NEAR(text->height, scale * text96.height, 0.06 * scale * text96.height + 2) << "the box's text's height";
     // Wine lays the box out around it with some margins in unscaled pixels: at 200 % the box
-    // is 1.9 times as wide and 1.7 times as high (its client area; Windows' own boxes double).
+    // is 1.9 times as wide and 1.7 times as high (its client area; on Windows the whole box
+    // scales with the DPI).
     const WindowGeometry& box96 = BoxAt96()->box;
     EXPECT_GE(boxSize.width, 0.8 * scale * box96.width) << "the box's width";
     EXPECT_LE(boxSize.width, 1.05 * scale * box96.width) << "the box's width";
@@ -310,7 +311,9 @@ TEST_P(WineDesktopScale, ShowsTheSamePictureOnlyFinerInAWindowOfTheScaledSize) {
   })) << "the Windows client area did not take the new size";
   Type("yyx");
   const Picture resized = Settled();
-  const std::vector<long> resizedOuter = RunProbe("rects").at("outer");
+  const ProbeReport afterResize = RunProbe("rects");
+  ASSERT_EQ(afterResize.count("outer"), 1u);
+  const std::vector<long>& resizedOuter = afterResize.at("outer");
   const int resizedWidth = static_cast<int>(resizedOuter[2] - resizedOuter[0]);
   const int resizedHeight = static_cast<int>(resizedOuter[3] - resizedOuter[1]);
   ASSERT_TRUE(reference.ResizeTo(resizedWidth, resizedHeight));
@@ -324,6 +327,7 @@ TEST_P(WineDesktopScale, ShowsTheSamePictureOnlyFinerInAWindowOfTheScaledSize) {
     const int to = row.dpiChangedTo;
     const ProbeReport changed = RunProbe("dpichanged " + std::to_string(to));
     ASSERT_EQ(changed.count("suggested"), 1u);
+    ASSERT_EQ(changed.count("outer"), 1u) << "WM_DPICHANGED was not sent";
     const std::vector<long>& suggested = changed.at("suggested");
     EXPECT_EQ(changed.at("outer"), suggested) << "the window did not take the suggested rectangle";
     const int width = static_cast<int>(changed.at("client")[0]), height = static_cast<int>(changed.at("client")[1]);
