@@ -34,7 +34,7 @@
 namespace {
 
 struct DesktopScale {
-  std::string name;  // gtest's, ending in the build's name: tests/wine32 runs "*/win32_*"
+  std::string name;  // gtest's, starting with the build's name: tests/wine32 runs "*/win32_*"
   const ProgramKind& (*kind)();
   int dpi;               // LogPixels: 96 at 100 %
   int dpiChangedTo = 0;  // a DPI the window is then told it moved to (WM_DPICHANGED), or 0
@@ -43,7 +43,7 @@ struct DesktopScale {
 void PrintTo(const DesktopScale& row, std::ostream* out) { *out << row.name; }
 
 // The 32-bit program at 192 only: its checks run in an emulated machine (tests/wine32), where
-// every start takes minutes.
+// its row takes 40 s rather than 6.
 const DesktopScale kScales[] = {
     {"win64_96", Win64Program, 96, 192},
     {"win64_120", Win64Program, 120},
