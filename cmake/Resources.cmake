@@ -19,6 +19,17 @@ set(VEIROSA_ICON_ARTWORK_HEADERS
   ${PROJECT_SOURCE_DIR}/model/LogoModel.h ${PROJECT_SOURCE_DIR}/primitives/OutlinePoints.h
   ${PROJECT_SOURCE_DIR}/math/Pi.h ${PROJECT_SOURCE_DIR}/resources/IconTool.h)
 
+# The model's and primitives' own libraries bring OpenGL code along; the artwork needs
+# only their outlines, so it is built from its sources, as the Windows build's host tool is.
+# The desktop programs draw their window icons with it at run time (Linux at 32 pixels,
+# Windows at the sizes of the window's DPI); the page does not, and its size is limited.
+if(NOT EMSCRIPTEN)
+  add_library(veirosa_icon_artwork STATIC ${VEIROSA_ICON_ARTWORK_SOURCES})
+  target_include_directories(veirosa_icon_artwork PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(veirosa_icon_artwork PRIVATE veirosa_warnings)
+  target_link_libraries(veirosa_platform PRIVATE veirosa_icon_artwork)
+endif()
+
 # Windows: the resource script instead.
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsResources.cmake)
@@ -45,12 +56,6 @@ add_library(veirosa_png STATIC ${PROJECT_SOURCE_DIR}/resources/PngWriter.cpp)
 target_include_directories(veirosa_png PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(veirosa_png PRIVATE PNG::PNG veirosa_warnings)
 
-# The model's and primitives' own libraries bring OpenGL code along; the artwork needs
-# only their outlines, so it is built from its sources, as the Windows build's host tool is.
-add_library(veirosa_icon_artwork STATIC ${VEIROSA_ICON_ARTWORK_SOURCES})
-target_include_directories(veirosa_icon_artwork PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(veirosa_icon_artwork PRIVATE veirosa_warnings)
-target_link_libraries(veirosa_platform PRIVATE veirosa_icon_artwork)
 foreach(format Png Svg Xpm)
   string(TOLOWER ${format} suffix)
   add_executable(veirosa-icon-${suffix} ${PROJECT_SOURCE_DIR}/resources/Icon${format}.cpp

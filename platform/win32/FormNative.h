@@ -31,12 +31,22 @@ public:
   // True while SetClientSize is at work: it raises the resize event itself, once.
   bool Sizing() const { return sizing_; }
 
+  // WM_DPICHANGED: the window now stands at `dpi` (moved to a screen of another scale, or
+  // the scale changed). It takes the rectangle Windows suggests, whose WM_SIZE raises the
+  // resize event and repaints, and icons drawn for the new DPI.
+  void DpiChanged(UINT dpi, const RECT& suggested);
+
 private:
   TForm& form_;
   HWND window_ = nullptr;
   std::vector<TMenuItem*> commands_;
   ClientSize clientSize_;
   bool sizing_ = false;
+  // The window's and taskbar's icons (WM_SETICON), drawn for the window's DPI; the window
+  // does not destroy them itself.
+  HICON largeIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
 
   void SetOuterSize(int width, int height);
+  void UseIconsFor(UINT dpi);
 };

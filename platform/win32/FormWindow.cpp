@@ -1,6 +1,8 @@
 // A form on Win32.
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/MainWindowDesign.h"
@@ -9,6 +11,7 @@
 #include "platform/win32/TextConversion.h"
 #include "platform/win32/WindowClass.h"
 #include "platform/win32/WindowDpi.h"
+#include "resources/IconArtwork.h"
 
 namespace {
 
@@ -31,6 +34,64 @@ int StartupShowCommand() {
   return startup.dwFlags & STARTF_USESHOWWINDOW ? startup.wShowWindow : SW_SHOWDEFAULT;
 }
 
+// The outer rectangle around a client rectangle for a window at `dpi`: a per-monitor-aware
+// window's caption, frame and menu bar are as large as that DPI makes them. Before Windows 10
+// 1607, the metrics of the system's DPI, which is then every window's.
+void AdjustForFrame(RECT& rect, bool menu, UINT dpi) {
+  static const auto adjustForDpi =
+      User32Function<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+  if (!adjustForDpi || !adjustForDpi(&rect, kStyle, menu, kExStyle, dpi)) AdjustWindowRectEx(&rect, kStyle, menu, kExStyle);
+}
+
+// A system metric at `dpi`; before Windows 10 1607 the system's own, which is at the
+// system's DPI, brought to `dpi`.
+int SystemMetric(int index, UINT dpi) {
+  static const auto metricForDpi = User32Function<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
+  if (metricForDpi) return metricForDpi(index, dpi);
+  return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(WindowDpi(nullptr)));
+}
+
+// The program's icon at `size` x `size` pixels, drawn from its vector artwork with smooth
+// edges (as the Linux window's and the theme's icons are): 32-bit colour with alpha, which
+// icons take unpremultiplied, and a mask that hides nothing. Null when the system refuses it.
+HICON IconFromArtwork(int size) {
+  const Artwork artwork = RenderedIcon(EmblemIconDrawing(), size);
+  BITMAPV5HEADER header{};
+  header.bV5Size = sizeof header;
+  header.bV5Width = size;
+  header.bV5Height = -size;  // top row first, as the artwork
+  header.bV5Planes = 1;
+  header.bV5BitCount = 32;
+  header.bV5Compression = BI_BITFIELDS;
+  header.bV5RedMask = 0x00FF0000;
+  header.bV5GreenMask = 0x0000FF00;
+  header.bV5BlueMask = 0x000000FF;
+  header.bV5AlphaMask = 0xFF000000;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits,
+                                    nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  if (!colour || !bits) return nullptr;
+  auto* pixel = static_cast<unsigned char*>(bits);
+  for (const Rgba& p : artwork.pixels) {
+    *pixel++ = p.b;
+    *pixel++ = p.g;
+    *pixel++ = p.r;
+    *pixel++ = p.a;
+  }
+  const std::vector<unsigned char> zeros(static_cast<std::size_t>((size + 15) / 16 * 2 * size), 0);  // rows of words
+  HBITMAP mask = CreateBitmap(size, size, 1, 1, zeros.data());
+  ICONINFO info{};
+  info.fIcon = TRUE;
+  info.hbmMask = mask;
+  info.hbmColor = colour;
+  HICON icon = mask ? CreateIconIndirect(&info) : nullptr;
+  DeleteObject(colour);
+  if (mask) DeleteObject(mask);
+  return icon;
+}
+
 }  // namespace
 
 TForm::Native::Native(TForm& form) : form_(form) {
@@ -44,13 +105,37 @@ TForm::Native::Native(TForm& form) : form_(form) {
   RECT client{};
   GetClientRect(window_, &client);
   clientSize_.Changed(client.right, client.bottom);
+  UseIconsFor(WindowDpi(window_));
 }
 
 TForm::Native::~Native() {
   if (!window_) return;
   // Nothing the window still hears while it goes may reach the form being destroyed.
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-  DestroyWindow(window_);  // its menu bar with it
+  DestroyWindow(window_);  // its menu bar with it, not its icons
+  if (largeIcon_) DestroyIcon(largeIcon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
+void TForm::Native::UseIconsFor(UINT dpi) {
+  // The class's icon (the executable's 32 x 32 one) stands in where one could not be made.
+  HICON largeIcon = IconFromArtwork(SystemMetric(SM_CXICON, dpi));
+  HICON smallIcon = IconFromArtwork(SystemMetric(SM_CXSMICON, dpi));
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+  if (largeIcon_) DestroyIcon(largeIcon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
+  largeIcon_ = largeIcon;
+  smallIcon_ = smallIcon;
+}
+
+void TForm::Native::DpiChanged(UINT dpi, const RECT& suggested) {
+  UseIconsFor(dpi);
+  // As Microsoft's per-monitor guidance asks: the suggested rectangle keeps the client area
+  // as large in the new DPI's logical pixels. The WM_SIZE it brings raises the resize event,
+  // and the class redraws the whole window.
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 void TForm::Native::SetMenuBar(const TMainMenu& menu) {
@@ -76,12 +161,12 @@ void TForm::Native::SetClientSize(int width, int height) {
   // One resize event for the size reached, not one for each step on the way.
   sizing_ = true;
   RECT outer{0, 0, width, height};
-  AdjustWindowRectEx(&outer, kStyle, GetMenu(window_) != nullptr, kExStyle);
+  AdjustForFrame(outer, GetMenu(window_) != nullptr, WindowDpi(window_));
   int outerWidth = outer.right - outer.left;
   int outerHeight = outer.bottom - outer.top;
   SetOuterSize(outerWidth, outerHeight);
 
-  // AdjustWindowRectEx counts the menu bar as one line; a narrow window wraps it onto more.
+  // AdjustForFrame counts the menu bar as one line; a narrow window wraps it onto more.
   RECT client{};
   GetClientRect(window_, &client);
   if (client.right != width || client.bottom != height) {

@@ -38,6 +38,12 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
       }
       return 0;
 
+    case WM_DPICHANGED:
+      // The new DPI in both words of wParam (the same across and down); lParam the rectangle
+      // Windows suggests for the window at it.
+      if (native && lParam) native->DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+
     case WM_CLOSE:
       // The application decides; the window goes when the form is destroyed.
       if (native) native->Form().CloseRequested();

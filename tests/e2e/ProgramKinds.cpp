@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "tests/support/WineProgram.h"
-#include "tests/support/WinePrefix.h"
 #include "tests/support/XvfbServer.h"
 
 namespace {
@@ -60,4 +59,12 @@ std::unique_ptr<ProgramUnderTest> StartProgram(const ProgramKind& kind, const st
   const SharedPrefix& shared = SharedWinePrefix();
   if (!shared.prefix) throw std::runtime_error(shared.failure);
   return std::make_unique<ProgramUnderTest>(display, WineLaunch(*shared.prefix, *kind.windows, wineDebug));
+}
+
+std::unique_ptr<WinePrefix> WinePrefixAtDpi(int logPixels) {
+  const SharedPrefix& shared = SharedWinePrefix();
+  if (!shared.prefix) throw std::runtime_error(shared.failure);
+  std::unique_ptr<WinePrefix> prefix = shared.prefix->Copy();
+  prefix->SetLogPixels(logPixels);
+  return prefix;
 }

@@ -12,6 +12,7 @@
 
 #include "tests/e2e/ProgramWindows.h"
 #include "tests/support/ProgramUnderTest.h"
+#include "tests/support/WinePrefix.h"
 #include "tests/support/WindowsBuilds.h"
 
 struct ProgramKind {
@@ -37,6 +38,11 @@ std::string WhyCannotRun(const ProgramKind& kind);
 // Throws with wineboot's message when that prefix could not be made.
 std::unique_ptr<ProgramUnderTest> StartProgram(const ProgramKind& kind, const std::string& display,
                                                const std::string& wineDebug = "-all");
+
+// A Wine prefix of its own for a Windows build, as new as the shared one (a copy of it,
+// booted first where needed), with the desktop's DPI set to `logPixels` before any program
+// runs in it. Throws as StartProgram does.
+std::unique_ptr<WinePrefix> WinePrefixAtDpi(int logPixels);
 
 #define VEIROSA_FOR_EACH_PROGRAM(Suite)                                                         \
   INSTANTIATE_TEST_SUITE_P(Programs, Suite, testing::ValuesIn(ProgramsUnderTest()),            \

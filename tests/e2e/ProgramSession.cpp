@@ -6,9 +6,9 @@
 void ProgramSession::SetUp() {
   const std::string cannotRun = WhyCannotRun(Kind());
   if (!cannotRun.empty()) GTEST_SKIP() << cannotRun;
-  server = std::make_unique<XvfbServer>(ServerWithScreen(1024, 768));
+  server = std::make_unique<XvfbServer>(Screen());
   client = std::make_unique<TestDisplayClient>(server->Display());
-  program = StartProgram(Kind(), server->Display(), WineDebug());
+  program = Start(server->Display());
 
   ASSERT_TRUE(WaitForMainWindowAndSurface(*client, *program, &mainWindow, &surface));
   client->Focus(mainWindow);

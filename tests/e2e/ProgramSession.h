@@ -23,6 +23,12 @@ protected:
   virtual const ProgramKind& Kind() const { return LinuxProgram(); }
   // Wine's debug channels for a Windows build (WINEDEBUG).
   virtual std::string WineDebug() const { return "-all"; }
+  // The test display's screen, and the program started on it (a Windows build in the Wine
+  // prefix the test binary shares) unless a test says otherwise.
+  virtual XvfbServer::Options Screen() const { return ServerWithScreen(1024, 768); }
+  virtual std::unique_ptr<ProgramUnderTest> Start(const std::string& display) {
+    return StartProgram(Kind(), display, WineDebug());
+  }
 
   std::unique_ptr<XvfbServer> server;
   std::unique_ptr<TestDisplayClient> client;

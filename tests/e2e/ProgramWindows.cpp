@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include <X11/Xutil.h>
+
 std::optional<Window> WaitForMainWindow(const TestDisplayClient& client, const ProgramUnderTest& program,
                                         std::chrono::milliseconds timeout) {
   return client.WaitForWindow(program, kCaption, timeout);
@@ -132,4 +134,13 @@ Picture LinuxProgramOnItsOwnScreen::TypeAndCapture(const std::string& keys) {
   client.Focus(main);
   for (char key : keys) client.TypeKey(static_cast<KeySym>(key));
   return CaptureSettled(client, main, surface);
+}
+
+void ResizeAsAWindowManagerDoes(Display* display, Window window, int width, int height) {
+  const Atom wmState = XInternAtom(display, "WM_STATE", False);
+  const long normal[2] = {NormalState, None};
+  XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(normal), 2);
+  XSync(display, False);
+  XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display, False);
 }

@@ -94,3 +94,9 @@ std::vector<Window> WaitForMenu(const TestDisplayClient& client, Window mainWind
 // menu with Esc. An empty picture when the menu did not open within `timeout`.
 Picture CaptureSettled(TestDisplayClient& client, Window mainWindow, Window target,
                        std::chrono::milliseconds timeout = std::chrono::seconds(30), const MenuStyle& style = {});
+
+// A user resizes a window through the window manager, which has taken the window into its
+// care (ICCCM: WM_STATE NormalState) before it configures it. Wine (from 10 on) leaves a
+// configuration alone while it waits for a window manager to take a window it has shown;
+// the test display has none, so the test does both steps itself.
+void ResizeAsAWindowManagerDoes(Display* display, Window window, int width, int height);

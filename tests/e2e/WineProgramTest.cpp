@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <X11/Xutil.h>
-
 #include "controls/MessageTexts.h"
 #include "tests/e2e/ProgramSession.h"
 #include "tests/e2e/WineTextLog.h"
@@ -192,19 +190,6 @@ WindowGeometry LastOuterSize(const std::string& trace) {
     if (!mainWindow.empty() && (*match)[1] == mainWindow && width > 0 && height > 0) size.width = width, size.height = height;
   }
   return size;
-}
-
-// A user resizes a window through the window manager, which has taken the window into its
-// care (ICCCM: WM_STATE NormalState) before it configures it. Wine (from 10 on) leaves a
-// configuration alone while it waits for a window manager to take a window it has shown;
-// the test display has none, so the test does both steps itself.
-void ResizeAsAWindowManagerDoes(Display* display, Window window, int width, int height) {
-  const Atom wmState = XInternAtom(display, "WM_STATE", False);
-  const long normal[2] = {NormalState, None};
-  XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(normal), 2);
-  XSync(display, False);
-  XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
-  XSync(display, False);
 }
 
 TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuterSize) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include <stdlib.h>
@@ -23,22 +25,72 @@ std::string TimeLimit() {
 
 std::string Wine64() { return Tool(VEIROSA_WINE64, "wine64"); }
 
-WinePrefix::WinePrefix(const std::string& display) {
+std::string WinePrefix::NewFolder() {
   std::string folder = (std::filesystem::temp_directory_path() / "veirosa-wine-XXXXXX").string();
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create a temporary folder for a Wine prefix");
-  folder_ = folder;
+  return folder;
+}
+
+void WinePrefix::LinkFiles(const std::string& booted) {
+  // Wine's server writes a registry file with more than one link in place, so those are copied.
+  std::string command = "cp -al " + Quoted(booted + "/.") + " " + Quoted(folder_);
+  for (const char* registry : {"/system.reg", "/user.reg", "/userdef.reg"})
+    command += " && cp --remove-destination " + Quoted(booted + registry) + " " + Quoted(folder_ + registry);
+  const CommandResult copy = RunCommand(command + " 2>&1");
+  if (copy.status != 0) throw std::runtime_error("cannot copy the booted Wine prefix " + booted + ":\n" + copy.output);
+}
+
+WinePrefix::WinePrefix(const std::string& display) : folder_(NewFolder()) {
   // Under emulation wineboot takes minutes: a machine that booted a prefix once names it.
-  // Its files are linked, not copied (it is over 600 MB): Wine replaces the files it changes.
+  // Its files are linked, not copied (it is over 600 MB), but for the registry's.
   const char* booted = std::getenv("VEIROSA_WINE_PREFIX_TEMPLATE");
   if (booted && FileExists(std::string(booted) + "/system.reg")) {
-    const CommandResult copy = RunCommand("cp -al " + Quoted(std::string(booted) + "/.") + " " + Quoted(folder_) + " 2>&1");
-    if (copy.status != 0) throw std::runtime_error("cannot copy the booted Wine prefix " + std::string(booted) + ":\n" + copy.output);
+    LinkFiles(booted);
     return;
   }
   const CommandResult boot = RunCommand(Environment(display) + TimeLimit() + Quoted(Wine64()) + " wineboot -i 2>&1");
   WaitForServer();
   if (boot.status != 0 || !FileExists(folder_ + "/system.reg"))
     throw std::runtime_error("wineboot could not make a prefix in " + folder_ + ":\n" + boot.output);
+}
+
+WinePrefix::WinePrefix(const LinkedFrom& booted) : folder_(NewFolder()) { LinkFiles(booted.folder); }
+
+std::unique_ptr<WinePrefix> WinePrefix::Copy() const {
+  return std::unique_ptr<WinePrefix>(new WinePrefix(LinkedFrom{folder_}));
+}
+
+void WinePrefix::SetLogPixels(int dpi) const {
+  // Written into the user's registry file while no server has it, as `reg add` would leave
+  // it: Wine need not start for it (under emulation a start takes minutes), and the server
+  // reads the file when the next program starts.
+  EndServer();
+  const std::string path = folder_ + "/user.reg";
+  const std::vector<unsigned char> bytes = ReadFileBytes(path);
+  std::string text(bytes.begin(), bytes.end());
+  char value[40];
+  std::snprintf(value, sizeof value, "\"LogPixels\"=dword:%08x\n", static_cast<unsigned>(dpi));
+  const std::string header = "\n[Control Panel\\\\Desktop]";
+  size_t section = text.find(header);
+  if (section == std::string::npos) {
+    text += header.substr(1) + " 0\n" + value;
+  } else {
+    const size_t end = std::min(text.find("\n[", section + 1), text.size());
+    size_t line = text.find('\n', section + 1) + 1;  // the first line after the key's name
+    if (text.compare(line, 6, "#time=") == 0) line = text.find('\n', line) + 1;
+    const size_t old = text.find("\n\"LogPixels\"=", section);
+    if (old != std::string::npos && old < end)
+      text.replace(old + 1, text.find('\n', old + 1) - old, value);
+    else
+      text.insert(line, value);
+  }
+  // A new file in place of the old one: the prefix's files may be linked to another's.
+  const std::string written = path + ".new";
+  std::ofstream out(written, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out || std::rename(written.c_str(), path.c_str()) != 0)
+    throw std::runtime_error("cannot write LogPixels into " + path);
 }
 
 WinePrefix::~WinePrefix() {
@@ -82,6 +134,12 @@ CommandResult WinePrefix::Run(const std::string& program, const std::string& arg
       RunCommand(Environment() + TimeLimit() + Quoted(Wine64()) + " " + Quoted(program) + " " + arguments + " 2>&1");
   WaitForServer();
   return result;
+}
+
+CommandResult WinePrefix::RunBeside(const std::string& program, const std::string& arguments,
+                                    const std::string& display) const {
+  return RunCommand(Environment(display) + TimeLimit() + Quoted(Wine64()) + " " + Quoted(program) + " " + arguments +
+                    " 2>/dev/null");
 }
 
 std::string WinePrefix::LinuxPath(const std::string& windowsPath) const {

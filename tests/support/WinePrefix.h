@@ -5,6 +5,7 @@
 // prefix, the new one is a copy of it instead of a new boot.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,22 @@ class WinePrefix {
   WinePrefix(const WinePrefix&) = delete;
   WinePrefix& operator=(const WinePrefix&) = delete;
 
+  // A new prefix as this one is now, its files linked as from VEIROSA_WINE_PREFIX_TEMPLATE and
+  // its registry copied: a fresh prefix in a moment, where wineboot takes 20 s. This
+  // prefix's server must not run.
+  std::unique_ptr<WinePrefix> Copy() const;
+  // Sets the desktop's DPI as Windows' display settings keep it (LogPixels, a REG_DWORD under
+  // HKCU\Control Panel\Desktop): 96 at 100 % scale, 192 at 200 %. Programs started after it
+  // run at that scale. Ends the prefix's server first, and starts no Wine.
+  void SetLogPixels(int dpi) const;
+
   // Runs a Windows program (a path in the prefix, like C:\..., or one of Linux) with its
   // arguments, then waits for every process of the prefix to end.
   CommandResult Run(const std::string& program, const std::string& arguments) const;
+
+  // Runs a Windows program beside those running in the prefix, on their display, and
+  // returns when it has ended (without waiting for the others).
+  CommandResult RunBeside(const std::string& program, const std::string& arguments, const std::string& display) const;
 
   // The variables Wine runs with in this prefix (NAME=VALUE), DISPLAY and WINEDEBUG aside:
   // the same for installers and programs.
@@ -42,6 +56,12 @@ class WinePrefix {
   std::vector<std::string> FilesNamed(const std::string& word) const;
 
  private:
+  struct LinkedFrom {
+    std::string folder;
+  };
+  explicit WinePrefix(const LinkedFrom& booted);
+  static std::string NewFolder();
+  void LinkFiles(const std::string& booted);
   std::string Environment(const std::string& display = "") const;
   void WaitForServer() const;
 

@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "scripts/tools/XScreenshot.h"
+// Picture.h brings gtest, which must come before Xlib's macros (None, Bool).
 #include "tests/e2e/Picture.h"
+#include "scripts/tools/XScreenshot.h"
 #include "tests/support/HeadlessChromium.h"
 
 // The viewport every page is shown in, in CSS pixels (one device pixel each unless a test
