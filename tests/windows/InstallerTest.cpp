@@ -270,9 +270,7 @@ TEST_P(WindowsInstaller, ShowsTheEmblemDrawnForTheDesktopsScale) {
     if (Build().name == "win32" && !scale.for32Bit) continue;
     SCOPED_TRACE(std::to_string(scale.dpi) + " DPI");
     const WinePrefix prefix(screen.Display());
-    const CommandResult set = prefix.Run("reg", "add \"HKCU\\Control Panel\\Desktop\" /v LogPixels /t REG_DWORD /d " +
-                                                    std::to_string(scale.dpi) + " /f");
-    ASSERT_EQ(set.status, 0) << set.output;
+    prefix.SetLogPixels(scale.dpi);
     DrivenWizard wizard(prefix, screen.Display(), Build().Installer(), "Instalação do " + name + " " VEIROSA_VERSION);
     ASSERT_TRUE(wizard.WaitForText("Bem-vindo à instalação do " + name + " " VEIROSA_VERSION));
     EXPECT_TRUE(ShowsTheEmblem(wizard, scale.dpi));
