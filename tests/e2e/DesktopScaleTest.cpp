@@ -32,7 +32,6 @@ constexpr int kLogicalIconSize = 32;
 // Two pictures of the same view drawn at one size match to the bit; a reduced picture also
 // differs where the reduction blurs an edge, which one pixel's distance allows for.
 constexpr long kSame = 20;
-constexpr long kSameUpToEdges = 60;
 constexpr long kDifferent = 5000;
 
 struct ScaleCase {
@@ -151,11 +150,7 @@ testing::AssertionResult SameAsAt100Percent(const Picture& picture, const Pictur
     if (differing <= kSame) return testing::AssertionSuccess();
     return testing::AssertionFailure() << differing << " pixels differ";
   }
-  const Picture reduced = ReducedTo(picture, at100.image.width, at100.image.height);
-  const long beyond = ClearlyDifferingPixelsBeyondOneEdgePixel(reduced, at100);
-  if (beyond <= kSameUpToEdges) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << beyond << " pixels differ beyond one edge pixel ("
-                                     << ClearlyDifferingPixels(reduced, at100) << " in all)";
+  return SameUpToEdges(ReducedTo(picture, at100.image.width, at100.image.height), at100);
 }
 
 class AtDesktopScale : public testing::TestWithParam<ScaleCase> {};

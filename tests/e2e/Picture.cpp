@@ -123,6 +123,14 @@ Picture ReducedTo(const Picture& picture, int width, int height) {
   return Resampled(picture, 0, 0, picture.image.width, picture.image.height, width, height);
 }
 
+testing::AssertionResult SameUpToEdges(const Picture& picture, const Picture& reference) {
+  constexpr long kSameUpToEdges = 60;
+  const long beyond = ClearlyDifferingPixelsBeyondOneEdgePixel(picture, reference);
+  if (beyond <= kSameUpToEdges) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << beyond << " pixels differ beyond one edge pixel ("
+                                     << ClearlyDifferingPixels(picture, reference) << " in all)";
+}
+
 // Drawn at the device's pixels rather than enlarged: the logo is one grey on white with hard
 // edges, so many of the picture's ratio x ratio blocks along its edges hold both (each would
 // be one colour in an enlargement without smoothing), and hardly a pixel has a colour between

@@ -47,6 +47,11 @@ Picture Resampled(const Picture& picture, double x, double y, double width, doub
 // A picture of device pixels as one of `width` x `height` logical (CSS) pixels.
 Picture ReducedTo(const Picture& picture, int width, int height);
 
+// Whether a picture is `reference` up to its edges: a picture drawn finer and reduced, or by
+// another rasteriser, places some edges a pixel away (about a hundred pixels of the logo's
+// outline); beyond one edge pixel, at most 60 pixels may differ.
+testing::AssertionResult SameUpToEdges(const Picture& picture, const Picture& reference);
+
 // Whether a picture of the logo on white was drawn at `ratio` device pixels per logical pixel
 // rather than drawn at one and enlarged (see Picture.cpp).
 testing::AssertionResult DrawnAtTheDevicesPixels(const RgbImage& image, int ratio);

@@ -55,29 +55,6 @@ const DesktopScale kScales[] = {
 // A length of logical pixels in device pixels at `dpi`, rounded as Windows rounds (MulDiv).
 int AtDpi(int logical, int dpi) { return (logical * dpi + 48) / 96; }
 
-// The Linux program's picture up to the edges that reducing a finer picture moves by a pixel.
-testing::AssertionResult SameUpToEdges(const Picture& reduced, const Picture& linux) {
-  constexpr long kSameUpToEdges = 60;
-  const long beyond = ClearlyDifferingPixelsBeyondOneEdgePixel(reduced, linux);
-  if (beyond <= kSameUpToEdges) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << beyond << " pixels differ beyond one edge pixel ("
-                                     << ClearlyDifferingPixels(reduced, linux) << " in all)";
-}
-
-// A picture of device pixels as one of the 600 x 480 logical pixels, with what other windows
-// covered in it (any logical pixel they touched).
-Picture Reduced(const Picture& picture) {
-  Picture reduced = ReducedTo(picture, kClientWidth, kClientHeight);
-  const double sx = static_cast<double>(kClientWidth) / picture.image.width;
-  const double sy = static_cast<double>(kClientHeight) / picture.image.height;
-  for (const PixelRect& r : picture.covered) {
-    const int left = static_cast<int>(std::floor(r.x * sx)), top = static_cast<int>(std::floor(r.y * sy));
-    reduced.covered.push_back({left, top, static_cast<int>(std::ceil((r.x + r.width) * sx)) - left,
-                               static_cast<int>(std::ceil((r.y + r.height) * sy)) - top});
-  }
-  return reduced;
-}
-
 // What the probe (tests/windows/probe/MainWindowProbe.cpp) printed: each line's name and numbers.
 using ProbeReport = std::map<std::string, std::vector<long>>;
 
@@ -257,10 +234,10 @@ TEST_P(WineDesktopScale, ShowsTheSamePictureOnlyFinerInAWindowOfTheScaledSize) {
   LinuxProgramOnItsOwnScreen reference{XvfbServer(ServerWithScreen(2560, 1600))};
   ASSERT_TRUE(reference.Shown());
   ASSERT_EQ(atRest.image.width, area.width) << "the picture is not in device pixels";
-  EXPECT_TRUE(SameUpToEdges(Reduced(atRest), reference.TypeAndCapture(""))) << "at rest";
+  EXPECT_TRUE(SameUpToEdges(ReducedTo(atRest, kClientWidth, kClientHeight), reference.TypeAndCapture(""))) << "at rest";
   Type("yyyxx");
   const Picture turned = Settled();
-  EXPECT_TRUE(SameUpToEdges(Reduced(turned), reference.TypeAndCapture("yyyxx"))) << "turned";
+  EXPECT_TRUE(SameUpToEdges(ReducedTo(turned, kClientWidth, kClientHeight), reference.TypeAndCapture("yyyxx"))) << "turned";
   if (dpi % 96 == 0 && dpi > 96) {
     EXPECT_TRUE(DrawnAtTheDevicesPixels(turned.image, dpi / 96));
   }

@@ -56,7 +56,7 @@ TEST_F(LostContext, ComesBackWithTheViewTheKeysGaveMeanwhile) {
 
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_TRUE(SameAsLinuxUpToEdges(back, linux.TypeAndCapture("xxxyy")));
+  EXPECT_TRUE(SameUpToEdges(back, linux.TypeAndCapture("xxxyy")));
 
   // Lost and given back once more, then the keys and Esc as before.
   LoseTheContext(2);
@@ -84,7 +84,7 @@ TEST_F(LostContext, LostAgainAsItComesBackIsTheContextStepsErrorBoxWithItsCode) 
   RestoreTheContext();
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_TRUE(SameAsLinuxUpToEdges(SettledLogo(), linux.TypeAndCapture("zz")));
+  EXPECT_TRUE(SameUpToEdges(SettledLogo(), linux.TypeAndCapture("zz")));
   ChooseFromMenu("a", "s");
   EXPECT_TRUE(page->WaitFor("!document.getElementById('ended').hidden")) << "Sair did not end the program";
 }

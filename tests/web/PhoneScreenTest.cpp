@@ -86,18 +86,18 @@ TEST_P(OnASmallScreen, ShowsThePanelWholeSharpAndWithTheLinuxProgramsPicture) {
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
   const Picture atRestShown = ShownClientArea();
-  EXPECT_TRUE(SameAsLinuxUpToEdges(atRestShown, linux.TypeAndCapture(""))) << "at rest";
+  EXPECT_TRUE(SameUpToEdges(atRestShown, linux.TypeAndCapture(""))) << "at rest";
 
   if (!screen.touch) {
     page->Type("yyyxx");
-    EXPECT_TRUE(SameAsLinuxUpToEdges(ShownClientArea(), linux.TypeAndCapture("yyyxx"))) << "turned";
+    EXPECT_TRUE(SameUpToEdges(ShownClientArea(), linux.TypeAndCapture("yyyxx"))) << "turned";
     return;
   }
   for (const char* key : {"X", "Y", "Z", "Esc"})
     EXPECT_TRUE(OnTheScreen(std::string("#touch-keys button[data-key='") + key + "']")) << key;
   auto tap = [&](const char* key) { page->Click(std::string("#touch-keys button[data-key='") + key + "']"); };
   for (const char* key : {"Y", "Y", "Y", "X", "X"}) tap(key);
-  EXPECT_TRUE(SameAsLinuxUpToEdges(ShownClientArea(), linux.TypeAndCapture("yyyxx"))) << "turned by the buttons";
+  EXPECT_TRUE(SameUpToEdges(ShownClientArea(), linux.TypeAndCapture("yyyxx"))) << "turned by the buttons";
   tap("Z");
   tap("Esc");
   EXPECT_EQ(ClearlyDifferingPixels(ShownClientArea(), atRestShown), 0) << "Esc";

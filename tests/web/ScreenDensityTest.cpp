@@ -48,10 +48,10 @@ TEST_P(AtADensity, DrawsAPixelPerDevicePixelTheLinuxProgramsPictureOnlyFiner) {
 
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_TRUE(SameAsLinuxUpToEdges(Reduced(atRest, ratio), linux.TypeAndCapture(""))) << "at rest";
+  EXPECT_TRUE(SameUpToEdges(Reduced(atRest, ratio), linux.TypeAndCapture(""))) << "at rest";
   page->Type("yyyxx");
   const Picture turned = ClientArea();
-  EXPECT_TRUE(SameAsLinuxUpToEdges(Reduced(turned, ratio), linux.TypeAndCapture("yyyxx"))) << "turned";
+  EXPECT_TRUE(SameUpToEdges(Reduced(turned, ratio), linux.TypeAndCapture("yyyxx"))) << "turned";
   if (ratio > 1) {
     EXPECT_TRUE(DrawnAtTheDevicesPixels(turned.image, ratio));
   }
@@ -88,7 +88,7 @@ TEST_P(ChangingDensity, DrawsAgainAtTheNewRatio) {
   ASSERT_TRUE(linux.Shown());
   ASSERT_TRUE(linux.ResizeTo(outer.width, outer.height));
   const Picture reduced = Reduced(finer, ratio);
-  EXPECT_TRUE(SameAsLinuxUpToEdges(reduced, LowerLeft(linux.TypeAndCapture("yyx"), reduced.image.width,
+  EXPECT_TRUE(SameUpToEdges(reduced, LowerLeft(linux.TypeAndCapture("yyx"), reduced.image.width,
                                                       reduced.image.height)));
 }
 

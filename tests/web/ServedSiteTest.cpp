@@ -88,7 +88,7 @@ TEST_F(ServedSite, OpensAndTakesKeysWithItsServerGone) {
   page->Type("yyx");
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_TRUE(SameAsLinuxUpToEdges(ClientArea(), linux.TypeAndCapture("yyx")));
+  EXPECT_TRUE(SameUpToEdges(ClientArea(), linux.TypeAndCapture("yyx")));
 }
 
 // A build changes the page, and its worker carries a new cache name: the next visit finds

@@ -58,7 +58,7 @@ TEST_F(WebStress, TenThousandKeysEndAtTheExactAnglesOfTheLinuxProgram) {
 
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_TRUE(SameAsLinuxUpToEdges(expected, linux.TypeAndCapture(FinalTurns())));
+  EXPECT_TRUE(SameUpToEdges(expected, linux.TypeAndCapture(FinalTurns())));
 
   // A key lost in the flood would show: one press more about any axis does.
   for (const char* key : {"x", "y", "z"}) {

@@ -16,12 +16,12 @@ using WebPicture = WebProgram;
 TEST_F(WebPicture, IsTheLinuxProgramsPictureAtRestAndTurned) {
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_TRUE(SameAsLinuxUpToEdges(atRest, linux.TypeAndCapture(""))) << "at rest";
+  EXPECT_TRUE(SameUpToEdges(atRest, linux.TypeAndCapture(""))) << "at rest";
 
   page->Type("yyyxx");
   const Picture turned = ClientArea();
   EXPECT_GT(ClearlyDifferingPixels(turned, atRest), kDifferent);
-  EXPECT_TRUE(SameAsLinuxUpToEdges(turned, linux.TypeAndCapture("yyyxx"))) << "turned";
+  EXPECT_TRUE(SameUpToEdges(turned, linux.TypeAndCapture("yyyxx"))) << "turned";
 }
 
 // From the first resize on, the viewport is the window's outer size (here the panel's
@@ -42,7 +42,7 @@ TEST_F(WebPicture, AfterAResizeIsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameO
   ASSERT_TRUE(linux.Shown());
   ASSERT_TRUE(linux.ResizeTo(outer.width, outer.height));
   const Picture expected = LowerLeft(linux.TypeAndCapture("yyx"), web.image.width, web.image.height);
-  EXPECT_TRUE(SameAsLinuxUpToEdges(web, expected))
+  EXPECT_TRUE(SameUpToEdges(web, expected))
       << "outer size " << outer.width << "x" << outer.height << ", drawing area " << web.image.width << "x"
       << web.image.height;
 }
@@ -56,9 +56,9 @@ protected:
 TEST_F(SingleFileFromDisk, DrawsTheLinuxProgramsPictureAndTakesKeys) {
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
-  EXPECT_TRUE(SameAsLinuxUpToEdges(atRest, linux.TypeAndCapture(""))) << "at rest";
+  EXPECT_TRUE(SameUpToEdges(atRest, linux.TypeAndCapture(""))) << "at rest";
   page->Type("zzzzyy");
-  EXPECT_TRUE(SameAsLinuxUpToEdges(ClientArea(), linux.TypeAndCapture("zzzzyy"))) << "turned";
+  EXPECT_TRUE(SameUpToEdges(ClientArea(), linux.TypeAndCapture("zzzzyy"))) << "turned";
   EXPECT_EQ(page->Evaluate("document.title"), kCaption);
 }
 

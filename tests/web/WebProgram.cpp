@@ -29,14 +29,6 @@ bool InTheSite(const std::string& url, const std::string& served) {
   return false;
 }
 
-testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture& linux) {
-  constexpr long kSameUpToEdges = 60;
-  const long beyond = ClearlyDifferingPixelsBeyondOneEdgePixel(web, linux);
-  if (beyond <= kSameUpToEdges) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << beyond << " pixels differ beyond one edge pixel ("
-                                     << ClearlyDifferingPixels(web, linux) << " in all)";
-}
-
 bool ShowsTheLogo(const Picture& picture) {
   // Before the panel is laid out the drawing area's place shows the page behind it.
   const long area = static_cast<long>(picture.image.width) * picture.image.height;

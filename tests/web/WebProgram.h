@@ -27,11 +27,6 @@ bool InTheSite(const std::string& url, const std::string& served);
 // and much of it is white).
 bool ShowsTheLogo(const Picture& picture);
 
-// Whether the web program's picture is the Linux program's: SwiftShader places some edges a
-// pixel away from where Mesa does (about a hundred pixels of the logo's outline); beyond
-// one edge pixel the same allowance as the Windows comparison (60 pixels).
-testing::AssertionResult SameAsLinuxUpToEdges(const Picture& web, const Picture& linux);
-
 class WebProgram : public testing::Test {
 protected:
   void SetUp() override;
