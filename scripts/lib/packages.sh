@@ -66,7 +66,8 @@ TEST_PACKAGES=(
 # tests' own client (its JSON library is in TEST_PACKAGES: every test build compiles the
 # client); python3 serves the site.
 WEB_TEST_PACKAGES=(chromium python3)
-# scripts/bench also names the OpenGL driver it measured (glxinfo).
+# scripts/bench also names the OpenGL driver it measured (glxinfo) and sets a desktop scale on
+# its server (xrdb).
 BENCH_PACKAGES=(mesa-utils x11-xserver-utils)
 # scripts/fresh-machine-check: makes a new Debian 12 or 13 and runs the two commands above in it.
 FRESH_CHECK_PACKAGES=(mmdebstrap git)
