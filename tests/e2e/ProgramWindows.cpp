@@ -136,11 +136,19 @@ Picture LinuxProgramOnItsOwnScreen::TypeAndCapture(const std::string& keys) {
   return CaptureSettled(client, main, surface);
 }
 
-void ResizeAsAWindowManagerDoes(Display* display, Window window, int width, int height) {
+bool ResizeClientAreaAsAWindowManagerDoes(const TestDisplayClient& client, Window mainWindow, Window surface,
+                                          int width, int height) {
+  const int menuBar = client.Geometry(mainWindow).height - client.Geometry(surface).height;
+  Display* display = client.Native();
+  const Window window = mainWindow;
   const Atom wmState = XInternAtom(display, "WM_STATE", False);
   const long normal[2] = {NormalState, None};
   XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(normal), 2);
   XSync(display, False);
-  XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height + menuBar));
   XSync(display, False);
+  return WaitUntil([&] {
+    const WindowGeometry g = client.Geometry(surface);
+    return g.width == width && g.height == height;
+  });
 }

@@ -99,4 +99,7 @@ Picture CaptureSettled(TestDisplayClient& client, Window mainWindow, Window targ
 // care (ICCCM: WM_STATE NormalState) before it configures it. Wine (from 10 on) leaves a
 // configuration alone while it waits for a window manager to take a window it has shown;
 // the test display has none, so the test does both steps itself.
-void ResizeAsAWindowManagerDoes(Display* display, Window window, int width, int height);
+// Resizes the main window that way, so that its client area (`surface`, below the menu bar)
+// becomes `width` x `height`, and waits for it; false when it did not take that size.
+bool ResizeClientAreaAsAWindowManagerDoes(const TestDisplayClient& client, Window mainWindow, Window surface,
+                                          int width, int height);

@@ -281,11 +281,8 @@ TEST_P(WineDesktopScale, ShowsTheSamePictureOnlyFinerInAWindowOfTheScaledSize) {
 
   // --- After a resize: the Linux program's picture at the same outer size in device pixels.
   constexpr int kWidth = 500, kHeight = 400;  // the client area after the resize
-  ResizeAsAWindowManagerDoes(client->Native(), mainWindow, kWidth, kHeight + bar);
-  ASSERT_TRUE(WaitUntil([&] {
-    const WindowGeometry g = client->Geometry(surface);
-    return g.width == kWidth && g.height == kHeight;
-  })) << "the Windows client area did not take the new size";
+  ASSERT_TRUE(ResizeClientAreaAsAWindowManagerDoes(*client, mainWindow, surface, kWidth, kHeight))
+      << "the Windows client area did not take the new size";
   Type("yyx");
   const Picture resized = Settled();
   const ProbeReport afterResize = RunProbe("rects");

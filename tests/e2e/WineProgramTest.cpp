@@ -195,11 +195,8 @@ WindowGeometry LastOuterSize(const std::string& trace) {
 TEST_P(WineResizedPicture, IsTheLowerLeftOfTheLinuxProgramsPictureAtTheSameOuterSize) {
   constexpr int kWidth = 500, kHeight = 400;  // the Windows client area after the resize
   const int menuBar = client->Geometry(mainWindow).height - client->Geometry(surface).height;
-  ResizeAsAWindowManagerDoes(client->Native(), mainWindow, kWidth, kHeight + menuBar);
-  ASSERT_TRUE(WaitUntil([&] {
-    const WindowGeometry g = client->Geometry(surface);
-    return g.width == kWidth && g.height == kHeight;
-  })) << "the Windows client area did not take the new size";
+  ASSERT_TRUE(ResizeClientAreaAsAWindowManagerDoes(*client, mainWindow, surface, kWidth, kHeight))
+      << "the Windows client area did not take the new size";
   Type("yyx");
   const Picture windowsPicture = Settled();
   const WindowGeometry outer = LastOuterSize(program->Stderr());

@@ -2,12 +2,10 @@
 // what desktops and users (xrdb) write there.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
-#include <X11/Xatom.h>
-
 #include "platform/fltk/DesktopScale.h"
+#include "tests/support/TestDisplayClient.h"
 #include "tests/support/XvfbServer.h"
 
 namespace {
@@ -36,20 +34,11 @@ const ResourcesCase kResources[] = {
 
 // A new connection reads the database when it opens, as the program does at its start.
 double ScaleSeenWith(const std::string& resources) {
-  Display* setter = XOpenDisplay(SharedXvfb().Display().c_str());
-  if (!setter) throw std::runtime_error("cannot open the test display");
-  const Window root = DefaultRootWindow(setter);
-  if (resources.empty()) {
-    XDeleteProperty(setter, root, XA_RESOURCE_MANAGER);
-  } else {
-    XChangeProperty(setter, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
-  }
-  XSync(setter, False);
+  TestDisplayClient setter(SharedXvfb().Display());
+  setter.SetResources(resources);
   Display* program = XOpenDisplay(SharedXvfb().Display().c_str());
   const double scale = program ? DesktopScale(program) : 0;
   if (program) XCloseDisplay(program);
-  XCloseDisplay(setter);
   return scale;
 }
 
