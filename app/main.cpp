@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "veirosa: %s.\n", problem.c_str());
     return 1;
   }
-  application.Run();
+  // Without its window the program cannot be used: a desktop that refuses it (Wine with no
+  // desktop process, for one) must not see it end as if the user had closed it.
+  if (!application.Run()) {
+    std::fputs("veirosa: the system refused to make the main window.\n", stderr);
+    return 1;
+  }
   return 0;
 }

@@ -24,12 +24,14 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
   forms_.back()->DoCreate();
 }
 
-void TApplication::Run() {
+bool TApplication::Run() {
+  bool ran = false;
   if (TForm* main = MainForm()) {
     main->Show();
-    RunEventLoop(*this);
+    ran = RunEventLoop(*this);
   }
   DestroyForms();
+  return ran;
 }
 
 TForm* TApplication::ShownMainForm() const {

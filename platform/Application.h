@@ -40,7 +40,8 @@ public:
   }
 
   // Shows the main form and handles events until Terminate(); then destroys the forms.
-  void Run();
+  // False when there was no main window to show: the system refused to make it.
+  bool Run();
   // Ends the event loop once the current event has been handled.
   void Terminate();
   bool Terminated() const { return terminated_; }

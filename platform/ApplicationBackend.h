@@ -9,8 +9,9 @@ class TApplication;
 void NameApplicationWindows(const std::string& executablePath);
 // Called once, when the first form has been constructed and before its create event.
 void PrepareMainForm();
-// Handles events until the application is terminated or no window is left.
-void RunEventLoop(const TApplication& application);
+// Handles events until the application is terminated or no window is left. False, at
+// once, when the main form has no window to handle them for: the system refused it.
+bool RunEventLoop(const TApplication& application);
 // Lets a waiting event loop see that the application was terminated.
 void WakeEventLoop();
 // Ends a pressed button, a drag or a mouse capture, before an error box takes over.

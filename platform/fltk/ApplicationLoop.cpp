@@ -18,9 +18,10 @@ void NameApplicationWindows(const std::string& executablePath) {
 // Not earlier: decoding the icon's colours needs the display.
 void PrepareMainForm() { UseApplicationIcon(); }
 
-void RunEventLoop(const TApplication& application) {
+bool RunEventLoop(const TApplication& application) {
   // Terminate() is only ever called from a handler, so the loop sees it right after.
   while (!application.Terminated() && Fl::first_window()) Fl::wait();
+  return true;  // an FLTK window exists once shown: the X server reports a refusal later, as an error
 }
 
 void WakeEventLoop() {}

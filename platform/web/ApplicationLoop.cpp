@@ -10,9 +10,9 @@ void NameApplicationWindows(const std::string&) {}
 
 void PrepareMainForm() {}
 
-void RunEventLoop(const TApplication& application) {
+bool RunEventLoop(const TApplication& application) {
   TForm* main = application.MainForm();
-  if (!main) return;
+  if (!main) return false;
   while (!application.Terminated()) {
     const PageEvent event = NextPageEvent();
     if (HandleWindowEvent(*main, event)) continue;
@@ -30,6 +30,7 @@ void RunEventLoop(const TApplication& application) {
         break;  // a box closed: its own loop took what it waited for
     }
   }
+  return true;
 }
 
 // The loop looks at Terminated() after every event it handles.

@@ -10,9 +10,9 @@ void NameApplicationWindows(const std::string&) {}
 // The form registers its window class itself, before its window exists.
 void PrepareMainForm() {}
 
-void RunEventLoop(const TApplication& application) {
+bool RunEventLoop(const TApplication& application) {
   const TForm* main = application.MainForm();
-  if (!main || !main->Platform().Window()) return;  // the system refused the window; that was said
+  if (!main || !main->Platform().Window()) return false;  // the system refused the window
 
   MSG message;
   while (!application.Terminated() && GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -22,6 +22,7 @@ void RunEventLoop(const TApplication& application) {
   // Terminate() posted a quit message that the loop may have left: a box shown while the
   // forms are destroyed would take it and close at once.
   PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  return true;
 }
 
 void WakeEventLoop() { PostQuitMessage(0); }

@@ -54,11 +54,15 @@ const ProgramKind& Win64Program() {
 std::string WhyCannotRun(const ProgramKind& kind) { return kind.windows ? WhyWineCannotRun(*kind.windows) : ""; }
 
 std::unique_ptr<ProgramUnderTest> StartProgram(const ProgramKind& kind, const std::string& display,
-                                               const std::string& wineDebug) {
+                                               const std::string& wineDebug, const std::string& moreDllOverrides) {
   if (!kind.windows) return std::make_unique<ProgramUnderTest>(display);
   const SharedPrefix& shared = SharedWinePrefix();
   if (!shared.prefix) throw std::runtime_error(shared.failure);
-  return std::make_unique<ProgramUnderTest>(display, WineLaunch(*shared.prefix, *kind.windows, wineDebug));
+  LaunchCommand launch = WineLaunch(*shared.prefix, *kind.windows, wineDebug);
+  if (!moreDllOverrides.empty())
+    for (std::string& variable : launch.environment)
+      if (variable.rfind("WINEDLLOVERRIDES=", 0) == 0) variable += ";" + moreDllOverrides;
+  return std::make_unique<ProgramUnderTest>(display, launch);
 }
 
 std::unique_ptr<WinePrefix> WinePrefixAtDpi(int logPixels) {

@@ -33,11 +33,18 @@ std::vector<ProgramKind> ProgramsUnderTest();
 // Why `kind` cannot run here, or "".
 std::string WhyCannotRun(const ProgramKind& kind);
 
+// Wine's messages a Windows build's tests keep by default: only the errors that say why a
+// process did not start or could make no window (its address space, its desktop process,
+// its modules). A program that runs well makes Wine print none of them.
+inline const std::string kWineStartErrors = "-all,err+virtual,err+process,err+module,err+win,err+winediag";
+
 // Starts the program on `display`. A Windows build runs in a Wine prefix the test binary
-// shares (made on first use, removed at exit), with Wine's debug channels `wineDebug`.
+// shares (made on first use, removed at exit), with Wine's debug channels `wineDebug` and
+// Wine's DLL overrides `moreDllOverrides` (e.g. "explorer.exe=d") beside the prefix's own.
 // Throws with wineboot's message when that prefix could not be made.
 std::unique_ptr<ProgramUnderTest> StartProgram(const ProgramKind& kind, const std::string& display,
-                                               const std::string& wineDebug = "-all");
+                                               const std::string& wineDebug = kWineStartErrors,
+                                               const std::string& moreDllOverrides = "");
 
 // A Wine prefix of its own for a Windows build, as new as the shared one (a copy of it,
 // booted first where needed), with the desktop's DPI set to `logPixels` before any program

@@ -22,7 +22,7 @@ protected:
   // The program run: the Linux one unless a test says otherwise.
   virtual const ProgramKind& Kind() const { return LinuxProgram(); }
   // Wine's debug channels for a Windows build (WINEDEBUG).
-  virtual std::string WineDebug() const { return "-all"; }
+  virtual std::string WineDebug() const { return kWineStartErrors; }
   // The test display's screen, and the program started on it (a Windows build in the Wine
   // prefix the test binary shares) unless a test says otherwise.
   virtual XvfbServer::Options Screen() const { return ServerWithScreen(1024, 768); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -141,6 +142,33 @@ TEST_P(WineWithoutGlx, ShowsTheErrorBoxThenAWhiteWindowWithAWorkingMenu) {
   EXPECT_EQ(program->WaitForExit(), 0);
 }
 
+// --- No desktop: Wine's desktop process cannot start -----------------------------------
+// Every window under Wine needs its desktop process (explorer.exe). Where it cannot start,
+// the system refuses the main window: the program says so and ends with code 1 at once,
+// rather than 0 as if the user had closed it; the wait for its window ends as soon as the
+// program has, with Wine's reason beside the program's.
+class WineWithoutDesktop : public testing::TestWithParam<ProgramKind> {};
+
+TEST_P(WineWithoutDesktop, EndsAtOnceWithCodeOneSayingWhy) {
+  const std::string cannotRun = WhyCannotRun(GetParam());
+  if (!cannotRun.empty()) GTEST_SKIP() << cannotRun;
+  XvfbServer server;
+  TestDisplayClient client(server.Display());
+  const auto program = StartProgram(GetParam(), server.Display(), kWineStartErrors, "explorer.exe=d");
+
+  const std::chrono::milliseconds timeout = std::chrono::seconds(90);
+  const auto before = std::chrono::steady_clock::now();
+  Window main = 0, surface = 0;
+  const testing::AssertionResult shown = WaitForMainWindowAndSurface(client, *program, &main, &surface, timeout);
+  const auto waited = std::chrono::steady_clock::now() - before;
+  ASSERT_FALSE(shown) << "a main window without a desktop";
+  EXPECT_LT(waited, WithPatience(timeout) / 2) << "the wait outlived the program";
+  const std::string failure = shown.message();
+  EXPECT_NE(failure.find("the program ended with 1"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("veirosa: the system refused to make the main window."), std::string::npos) << failure;
+  EXPECT_NE(failure.find("explorer"), std::string::npos) << "Wine's reason is missing: " << failure;
+}
+
 // --- The same picture as the Linux program --------------------------------------------
 // Before the first resize both programs draw into a 600 x 480 client area with the start-up
 // projection, with the same Mesa: the pictures match up to edge pixels, at rest and turned.
@@ -219,5 +247,6 @@ VEIROSA_FOR_EACH_PROGRAM(WinePicture);
 VEIROSA_FOR_EACH_PROGRAM(WineResizedPicture);
 VEIROSA_FOR_EACH_PROGRAM(WineInformationBox);
 VEIROSA_FOR_EACH_PROGRAM(WineWithoutGlx);
+VEIROSA_FOR_EACH_PROGRAM(WineWithoutDesktop);
 
 }  // namespace

@@ -131,6 +131,12 @@ ProgramUnderTest::~ProgramUnderTest() {
 
 bool ProgramUnderTest::IsOwnProcess(pid_t pid) const { return pid == pid_ || EnvironmentHolds(pid, mark_); }
 
+bool ProgramUnderTest::Ended() const {
+  if (exit_) return true;
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_;
+}
+
 std::optional<int> ProgramUnderTest::WaitForExit(std::chrono::milliseconds timeout) {
   WaitUntil(
       [this] {

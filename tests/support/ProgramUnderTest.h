@@ -38,6 +38,10 @@ public:
   // environment on.
   bool IsOwnProcess(pid_t pid) const;
 
+  // Whether the process started has ended, without collecting its exit status. A Windows
+  // program under Wine has then ended too: the loader waits for the process that runs it.
+  bool Ended() const;
+
   // The exit code once the program has ended, the negative signal number when a signal
   // ended it, or nothing when it still runs after `timeout`.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));

@@ -75,9 +75,21 @@ std::optional<Window> TestDisplayClient::WaitForWindow(const std::function<bool(
 
 std::optional<Window> TestDisplayClient::WaitForWindow(const ProgramUnderTest& program, const std::string& name,
                                                        std::chrono::milliseconds timeout) const {
-  return WaitForWindow(
-      [&](Window window) { return IsWindowOf(window, program) && IsShown(window) && WindowName(window) == name; },
+  const auto shown = [&](Window window) {
+    return IsWindowOf(window, program) && IsShown(window) && WindowName(window) == name;
+  };
+  // A program that has ended shows nothing more: its caller learns that at once, not after
+  // the timeout (minutes where the processor is emulated).
+  std::optional<Window> found;
+  WaitUntil(
+      [&] {
+        const bool ended = program.Ended();  // before the last look, so a window it left is seen
+        for (Window window : TopLevels())
+          if (shown(window)) return found = window, true;
+        return ended;
+      },
       timeout);
+  return found;
 }
 
 bool TestDisplayClient::IsWindowOf(Window window, const ProgramUnderTest& program) const {

@@ -46,7 +46,8 @@ public:
   // Polls the top-level windows until one matches; nothing after `timeout`.
   std::optional<Window> WaitForWindow(const std::function<bool(Window)>& matches,
                                       std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
-  // A mapped top-level window of `program` whose name is `name`.
+  // A mapped top-level window of `program` whose name is `name`; nothing at once when the
+  // process started has ended without one.
   std::optional<Window> WaitForWindow(const ProgramUnderTest& program, const std::string& name,
                                       std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
 
