@@ -25,6 +25,7 @@ struct RatioInterval {
   double ratio = 0;  // over all the blocks
   double low = 0;
   double high = 0;
+  double Width() const { return high - low; }
 };
 
 // The blocks' timings one after another.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <random>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "bench/support/BootstrapRatio.h"
@@ -23,8 +24,6 @@ TimingBlocks LatencyBlocks(std::mt19937& generator, int blocks, int presses, dou
   return result;
 }
 
-double Width(const RatioInterval& interval) { return interval.high - interval.low; }
-
 TEST(BootstrapRatio, IntervalHoldsTheTrueRatioOfTwoKnownDistributions) {
   // The program's times are the yardstick's stretched by 1.2, so its p99 is 1.2 times
   // theirs. A 95 % interval may miss that now and then, not often.
@@ -39,7 +38,7 @@ TEST(BootstrapRatio, IntervalHoldsTheTrueRatioOfTwoKnownDistributions) {
     EXPECT_DOUBLE_EQ(interval.ratio, P99(Pooled(program)) / P99(Pooled(baseline)));
     EXPECT_LE(interval.low, interval.ratio);
     EXPECT_GE(interval.high, interval.ratio);
-    EXPECT_LT(Width(interval), 0.6);  // 1000 presses a side do say something
+    EXPECT_LT(interval.Width(), 0.6);  // 1000 presses a side do say something
     if (interval.low <= kTrue && kTrue <= interval.high) ++held;
   }
   EXPECT_GE(held, 8);
@@ -52,7 +51,7 @@ TEST(BootstrapRatio, MoreBlocksGiveANarrowerInterval) {
   const RatioInterval many =
       BootstrapRatio(LatencyBlocks(generator, 80, 50, 1.0), LatencyBlocks(generator, 80, 50, 1.0), P99);
   // Eight times the blocks: about a third of the width.
-  EXPECT_LT(Width(many), 0.6 * Width(few));
+  EXPECT_LT(many.Width(), 0.6 * few.Width());
 }
 
 TEST(BootstrapRatio, TurnsArePairedSoTheMachinesSlowStretchesCancel) {
