@@ -11,8 +11,14 @@
 //                  paint), the medians from the press to the first and from there to
 //                  the frame split the way in from the drawing.
 //
-// Each program runs in turn for a block of presses (--latency_blocks blocks each, taking
-// turns at going first, so that both see the machine as it is from minute to minute).
+// The programs take turns: in each turn each runs for a block of presses, one session
+// from its start, and they change places at going first, so that both see the machine as
+// it is from minute to minute. How sure the p99 ratio is: p99_ratio_low and
+// p99_ratio_high bound its 95 % bootstrap interval, which resamples whole turns
+// (bench/support/BootstrapRatio.h). While that interval is wider than 0.2, turns of the
+// same size are added, up to --latency_max_presses; presses and blocks count what each
+// program was measured for, interval_width is the interval's last width and width_reached
+// 1 where it got to 0.2.
 // After each start, warm-up presses count how many drawings into the window a frame
 // takes (FrameDamage): the program erases its client area before it paints, so its frame
 // is the second report after a press, the minimal window's the first. A press is sent
@@ -20,8 +26,11 @@
 // when the frame's last report arrives. The key is released after that, and the next
 // press waits until the window has been quiet for a moment, as a typing user's would.
 //
-//   --latency_presses=N        measured presses of each program (default 500)
-//   --latency_blocks=N         blocks the presses are split into (default 5)
+//   --latency_presses=N        measured presses of each program at least (default 500)
+//   --latency_blocks=N         blocks those presses are split into (default one for each
+//                              100 presses)
+//   --latency_max_presses=N    measured presses of each program at most, while the
+//                              interval is too wide (default 4 times --latency_presses)
 //   --latency_warmup=N         unmeasured presses after each start (default 12)
 //   --latency_program=PATH     another build of the program
 //   --latency_baseline=PATH    another program in place of the minimal logo window
@@ -34,6 +43,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <X11/Xlib.h>
@@ -44,6 +54,7 @@
 #include "bench/latency/FrameDamage.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOptions.h"
+#include "bench/support/BootstrapRatio.h"
 #include "bench/support/ChildProcess.h"
 #include "bench/support/DrawingWindow.h"
 #include "bench/support/Median.h"
@@ -64,10 +75,20 @@ constexpr std::chrono::milliseconds kBetweenPresses{20};
 constexpr std::chrono::seconds kStartLimit{30};  // for the start-up frames to end
 constexpr std::chrono::milliseconds kLookEvery{10};
 constexpr KeySym kKeys[] = {XK_x, XK_y, XK_z, XK_Escape};
+// A p99 of 1500 presses is the 15th longest, and it wanders with whichever stretch of the
+// machine those few presses met, so the bootstrap needs many turns to see that: blocks of
+// 100 presses give 15, each with about one press of the tail. Smaller blocks would give
+// more turns, but a block costs a start of its program, the settling and the warm-up
+// presses (about 2.5 s on Linux, more under Wine), already about as long as its 100
+// measured presses.
+constexpr int kPressesPerBlock = 100;
+constexpr double kWidestInterval = 0.2;  // a ratio known to +-0.1 can be held against its target
+constexpr int kMaxPressesFactor = 4;  // the default --latency_max_presses, times --latency_presses
 
 struct Options {
   int presses = 500;
-  int blocks = 5;
+  std::optional<int> blocks;  // the default is one for each kPressesPerBlock presses
+  std::optional<int> maxPresses;
   int warmUp = 12;
   std::string program = VEIROSA_PROGRAM;
   std::string baseline = VEIROSA_MINIMAL_LOGO_WINDOW;
@@ -75,7 +96,7 @@ struct Options {
 };
 
 struct Latencies {
-  std::vector<double> milliseconds;
+  TimingBlocks milliseconds;  // a block a session
   // Where a frame takes more than one drawing: from the press to the first (the erase,
   // which shows when the program has taken the key), and from there to the frame.
   std::vector<double> toFirstDrawing;
@@ -138,6 +159,7 @@ void MeasureSession(Display* display, const std::vector<std::string>& command, i
     throw std::runtime_error("the drawings a frame takes changed from one start to the next");
   into.reportsPerFrame = reports;
 
+  into.milliseconds.emplace_back();
   const std::optional<double> cpuBefore = child.CpuSeconds();
   for (int i = 0; i < presses; ++i) {
     const KeyCode code = codes[static_cast<std::size_t>(i) % codes.size()];
@@ -147,7 +169,7 @@ void MeasureSession(Display* display, const std::vector<std::string>& command, i
     const std::vector<Clock::time_point> shown = damage.WaitForReports(reports, kFrameLimit);
     if (shown.empty()) throw std::runtime_error("no frame within 5 s of a key press");
     const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    into.milliseconds.push_back(ms(shown.back() - pressed));
+    into.milliseconds.back().push_back(ms(shown.back() - pressed));
     if (shown.size() > 1) {
       into.toFirstDrawing.push_back(ms(shown.front() - pressed));
       into.firstDrawingToFrame.push_back(ms(shown.back() - shown.front()));
@@ -160,18 +182,21 @@ void MeasureSession(Display* display, const std::vector<std::string>& command, i
   into.cpuSeconds += *cpuAfter - *cpuBefore;
 }
 
+double P99(std::vector<double> milliseconds) { return Percentile(std::move(milliseconds), 0.99); }
+
 void Report(benchmark::State& state, const char* who, const Latencies& latencies) {
   const std::string prefix = who;
-  state.counters[prefix + "_median_ms"] = Median(latencies.milliseconds);
-  state.counters[prefix + "_p99_ms"] = Percentile(latencies.milliseconds, 0.99);
-  state.counters[prefix + "_max_ms"] = Percentile(latencies.milliseconds, 1.0);
+  const std::vector<double> milliseconds = Pooled(latencies.milliseconds);
+  state.counters[prefix + "_median_ms"] = Median(milliseconds);
+  state.counters[prefix + "_p99_ms"] = P99(milliseconds);
+  state.counters[prefix + "_max_ms"] = Percentile(milliseconds, 1.0);
   state.counters[prefix + "_reports_per_frame"] = latencies.reportsPerFrame;
   if (!latencies.toFirstDrawing.empty()) {
     state.counters[prefix + "_to_first_drawing_median_ms"] = Median(latencies.toFirstDrawing);
     state.counters[prefix + "_first_drawing_to_frame_median_ms"] = Median(latencies.firstDrawingToFrame);
   }
   state.counters[prefix + "_cpu_ms_per_press"] =
-      1e3 * latencies.cpuSeconds / static_cast<double>(latencies.milliseconds.size());
+      1e3 * latencies.cpuSeconds / static_cast<double>(milliseconds.size());
 }
 
 void BM_KeyToFrame(benchmark::State& state, const Options& options) {
@@ -183,17 +208,27 @@ void BM_KeyToFrame(benchmark::State& state, const Options& options) {
   XSetErrorHandler(IgnoreError);
   const std::vector<std::string> programCommand = CommandThrough(options.launcher, options.program);
   const std::vector<std::string> baselineCommand = CommandThrough(options.launcher, options.baseline);
-  const int perBlock = (options.presses + options.blocks - 1) / options.blocks;
+  const int blocks = options.blocks.value_or((options.presses + kPressesPerBlock - 1) / kPressesPerBlock);
+  const int perBlock = (options.presses + blocks - 1) / blocks;
+  const int maxPresses = std::max(options.presses, options.maxPresses.value_or(kMaxPressesFactor * options.presses));
   Latencies program, baseline;
+  int measured = 0;  // presses at each program
+  const auto measureTurn = [&](int presses) {
+    const bool programFirst = program.milliseconds.size() % 2 == 0;
+    if (programFirst) MeasureSession(display, programCommand, presses, options.warmUp, program);
+    MeasureSession(display, baselineCommand, presses, options.warmUp, baseline);
+    if (!programFirst) MeasureSession(display, programCommand, presses, options.warmUp, program);
+    measured += presses;
+  };
+  RatioInterval p99;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     try {
-      for (int block = 0; block < options.blocks; ++block) {
-        const int presses = std::min(perBlock, options.presses - block * perBlock);
-        if (presses <= 0) break;
-        if (block % 2 == 0) MeasureSession(display, programCommand, presses, options.warmUp, program);
-        MeasureSession(display, baselineCommand, presses, options.warmUp, baseline);
-        if (block % 2 == 1) MeasureSession(display, programCommand, presses, options.warmUp, program);
+      while (measured < options.presses) measureTurn(std::min(perBlock, options.presses - measured));
+      p99 = BootstrapRatio(program.milliseconds, baseline.milliseconds, P99);
+      while (p99.Width() > kWidestInterval && measured < maxPresses) {
+        measureTurn(std::min(perBlock, maxPresses - measured));
+        p99 = BootstrapRatio(program.milliseconds, baseline.milliseconds, P99);
       }
     } catch (const std::exception& error) {
       state.SkipWithError(error.what());
@@ -202,13 +237,18 @@ void BM_KeyToFrame(benchmark::State& state, const Options& options) {
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
   XCloseDisplay(display);
-  if (program.milliseconds.empty() || baseline.milliseconds.empty()) return;
+  if (state.error_occurred()) return;
 
   Report(state, "program", program);
   Report(state, "baseline", baseline);
-  state.counters["presses"] = static_cast<double>(program.milliseconds.size());
-  state.counters["p99_ratio"] = Percentile(program.milliseconds, 0.99) / Percentile(baseline.milliseconds, 0.99);
-  state.counters["median_ratio"] = Median(program.milliseconds) / Median(baseline.milliseconds);
+  state.counters["presses"] = measured;
+  state.counters["blocks"] = static_cast<double>(program.milliseconds.size());
+  state.counters["p99_ratio"] = p99.ratio;
+  state.counters["p99_ratio_low"] = p99.low;
+  state.counters["p99_ratio_high"] = p99.high;
+  state.counters["interval_width"] = p99.Width();
+  state.counters["width_reached"] = p99.Width() <= kWidestInterval ? 1 : 0;
+  state.counters["median_ratio"] = Median(Pooled(program.milliseconds)) / Median(Pooled(baseline.milliseconds));
 }
 
 // Takes the --latency_... options out of the arguments.
@@ -217,6 +257,7 @@ Options TakeOptions(int& argc, char** argv) {
   TakeOwnOptions(argc, argv, {
       {"--latency_presses=", [&options](const std::string& value) { options.presses = AtLeastOne(value); }},
       {"--latency_blocks=", [&options](const std::string& value) { options.blocks = AtLeastOne(value); }},
+      {"--latency_max_presses=", [&options](const std::string& value) { options.maxPresses = AtLeastOne(value); }},
       {"--latency_warmup=", [&options](const std::string& value) { options.warmUp = AtLeastOne(value); }},
       {"--latency_program=", [&options](const std::string& value) { options.program = value; }},
       {"--latency_baseline=", [&options](const std::string& value) { options.baseline = value; }},

@@ -11,7 +11,9 @@
 // used until then is taken at that moment too: unlike the time, it hardly changes when
 // other processes load the machine. Memory is VmHWM from /proc/PID/status, read 200 ms
 // after that frame. Counters are medians over the runs; ratio, cpu_ratio and memory_ratio
-// are the program's figures over the yardstick's.
+// are the program's figures over the yardstick's. ratio_low and ratio_high bound the start-up
+// ratio's 95 % bootstrap interval, which resamples the turns, each a start of the program
+// and the yardstick's start beside it (bench/support/BootstrapRatio.h).
 //
 //   --startup_runs=N              runs of each program (default 10)
 //   --startup_program=PATH        another build of the program to start
@@ -40,6 +42,7 @@
 #include "bench/support/ChildProcess.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOptions.h"
+#include "bench/support/BootstrapRatio.h"
 #include "bench/support/Median.h"
 
 namespace {
@@ -135,7 +138,11 @@ void BM_StartupVs(benchmark::State& state, const std::vector<std::string>& progr
 
   state.counters["program_ms"] = 1e3 * Median(programSeconds);
   state.counters["baseline_ms"] = 1e3 * Median(baselineSeconds);
-  state.counters["ratio"] = Median(programSeconds) / Median(baselineSeconds);
+  const auto median = [](std::vector<double> seconds) { return Median(std::move(seconds)); };
+  const RatioInterval ratio = BootstrapRatio(programSeconds, baselineSeconds, median);
+  state.counters["ratio"] = ratio.ratio;
+  state.counters["ratio_low"] = ratio.low;
+  state.counters["ratio_high"] = ratio.high;
   state.counters["program_cpu_ms"] = 1e3 * Median(programCpu);
   state.counters["baseline_cpu_ms"] = 1e3 * Median(baselineCpu);
   state.counters["cpu_ratio"] = Median(programCpu) / Median(baselineCpu);
