@@ -30,7 +30,7 @@
 //   --latency_blocks=N         blocks those presses are split into (default one for each
 //                              100 presses)
 //   --latency_max_presses=N    measured presses of each program at most, while the
-//                              interval is too wide (default 4 times --latency_presses)
+//                              interval is too wide (default 10 times --latency_presses)
 //   --latency_warmup=N         unmeasured presses after each start (default 12)
 //   --latency_program=PATH     another build of the program
 //   --latency_baseline=PATH    another program in place of the minimal logo window
@@ -83,7 +83,9 @@ constexpr KeySym kKeys[] = {XK_x, XK_y, XK_z, XK_Escape};
 // measured presses.
 constexpr int kPressesPerBlock = 100;
 constexpr double kWidestInterval = 0.2;  // a ratio known to +-0.1 can be held against its target
-constexpr int kMaxPressesFactor = 4;  // the default --latency_max_presses, times --latency_presses
+// The default --latency_max_presses, times --latency_presses. On 2 cores 6000 presses left
+// the interval near 0.29 wide; its width falls as one over the root of the presses.
+constexpr int kMaxPressesFactor = 10;
 
 struct Options {
   int presses = 500;
