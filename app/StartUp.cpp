@@ -16,7 +16,8 @@ TIconPicture LogoIcon(int size) {
   TIconPicture picture;
   picture.size = artwork.width;
   picture.rgba.reserve(artwork.pixels.size() * 4);
-  for (const Rgba& pixel : artwork.pixels) picture.rgba.insert(picture.rgba.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
+  for (const Rgba& pixel : artwork.pixels)
+    picture.rgba.insert(picture.rgba.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
   return picture;
 }
 

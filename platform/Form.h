@@ -14,7 +14,7 @@ public:
   // The window is made hidden at this outer size, in device pixels: the program's design
   // size, which the program then places and sizes (SetBounds, SetClientWidth/Height).
   TForm(int width, int height);
-  // A form without a design of its own (the tests' plain windows).
+  // A form without a design of its own.
   TForm() : TForm(kUndesignedWidth, kUndesignedHeight) {}
   ~TForm() override;
   TForm(const TForm&) = delete;

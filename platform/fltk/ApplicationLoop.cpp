@@ -83,10 +83,11 @@ void PrepareMainForm() {
   std::vector<const Fl_RGB_Image*> icons;
   for (const int size : kIconSizes) pictures.push_back(Application->Icon()(ProgramScaled(size)));
   for (const TIconPicture& picture : pictures) {  // the images point into the pictures
+    if (picture.size <= 0 || picture.rgba.size() != static_cast<size_t>(picture.size) * picture.size * 4) continue;
     images.push_back(std::make_unique<Fl_RGB_Image>(picture.rgba.data(), picture.size, picture.size, 4));
     icons.push_back(images.back().get());
   }
-  Fl_Window::default_icons(icons.data(), static_cast<int>(icons.size()));  // FLTK keeps copies
+  if (!icons.empty()) Fl_Window::default_icons(icons.data(), static_cast<int>(icons.size()));  // FLTK keeps copies
 }
 
 bool RunEventLoop(const TApplication& application) {
