@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "controls/ViewAngles.h"
 #include "platform/Form.h"
@@ -24,15 +25,15 @@ public:
   TMenuItem* Sair1 = nullptr;
 
   void FormCreate(TObject* Sender);
-  void FormDestroy(TObject* Sender);
   void FormPaint(TObject* Sender);
-  void FormKeyPress(TObject* Sender, char& Key);
   void FormResize(TObject* Sender);
-  void FormContextRestored(TObject* Sender);
+  void FormKeyPress(TObject* Sender, char& Key);
   void PosioInicial1Click(TObject* Sender);
   void Sair1Click(TObject* Sender);
   void Manualdousurio1Click(TObject* Sender);
   void Sobre2Click(TObject* Sender);
+  void FormContextRestored(TObject* Sender);
+  void FormDestroy(TObject* Sender);
 
   TRenderContext RenderContext = nullptr;
   uint32_t GLErrorCode = 0;
@@ -44,8 +45,6 @@ private:
 
   // The last context step, at creation and again when a lost context is given back.
   void MakeContextCurrent();
-
-  friend void LoadLogoDescription(TForm1& form);
 };
 
 extern TForm1* Form1;
@@ -54,3 +53,12 @@ extern TForm1* Form1;
 // is created.
 extern TViewAngles ViewAngles;
 extern TViewAngles InitialViewAngles;
+
+// What the main window asks of its framebuffer: RGBA colour of 24 bits, a 32-bit depth
+// buffer, double buffering, drawing into the window with OpenGL; nothing else.
+FramebufferRequest LogoFramebufferRequest();
+
+// A failed context step: its text directly followed by the window system's error code
+// in decimal, as an unsigned number ("wglCreateContext failed2000").
+std::string ContextFailureText(const std::string& step, uint32_t code);
+[[noreturn]] void FailContextStep(const std::string& step);

@@ -1,7 +1,8 @@
 # The main window's design, written once: its caption and its design bounds (left, top and
-# outer size). The program takes them from platform/MainWindowDesign.h, written here; the web
-# page's HTML and CSS (cmake/WebPage.cmake), the desktop entry and the metadata
-# (cmake/Resources.cmake) from these variables.
+# outer size, frame, caption and menu bar included). The program's main window (app/Logo.cpp)
+# takes them from app/MainWindowDesign.h, written here; the web page's HTML and CSS
+# (cmake/WebPage.cmake), the desktop entry and the metadata (cmake/Resources.cmake) from
+# these variables.
 set(VEIROSA_WINDOW_CAPTION "KT 318 - Computação Gráfica")
 set(VEIROSA_WINDOW_LEFT 196)
 set(VEIROSA_WINDOW_TOP 109)
@@ -9,7 +10,18 @@ set(VEIROSA_WINDOW_WIDTH 398)
 set(VEIROSA_WINDOW_HEIGHT 408)
 
 set(VEIROSA_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
-configure_file(${PROJECT_SOURCE_DIR}/platform/MainWindowDesign.h.in
-               ${VEIROSA_GENERATED_DIR}/platform/MainWindowDesign.h @ONLY)
+# Written beside it first and copied only when it changed, so that configuring again does
+# not rebuild the window.
+file(WRITE ${PROJECT_BINARY_DIR}/MainWindowDesign.h.new
+"// The main window's design, written by the build from cmake/MainWindow.cmake.
+#pragma once
+
+constexpr char kMainWindowCaption[] = \"${VEIROSA_WINDOW_CAPTION}\";
+constexpr int kMainWindowLeft = ${VEIROSA_WINDOW_LEFT};
+constexpr int kMainWindowTop = ${VEIROSA_WINDOW_TOP};
+constexpr int kMainWindowWidth = ${VEIROSA_WINDOW_WIDTH};
+constexpr int kMainWindowHeight = ${VEIROSA_WINDOW_HEIGHT};
+")
+configure_file(${PROJECT_BINARY_DIR}/MainWindowDesign.h.new ${VEIROSA_GENERATED_DIR}/app/MainWindowDesign.h COPYONLY)
 add_library(veirosa_main_window_design INTERFACE)
 target_include_directories(veirosa_main_window_design INTERFACE ${VEIROSA_GENERATED_DIR})

@@ -8,7 +8,7 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/VersionInfo.h.in
                ${VEIROSA_GENERATED_DIR}/resources/VersionInfo.h @ONLY)
 
 # The icon's vector artwork, drawn from the emblem's outlines, and its pictures: the
-# build's icon tools use these sources, and the Linux program draws its window icon with them.
+# build's icon tools use these sources, and the desktop program draws its window icon with them.
 set(VEIROSA_ICON_ARTWORK_SOURCES
   ${PROJECT_SOURCE_DIR}/resources/IconDrawing.cpp ${PROJECT_SOURCE_DIR}/resources/IconArtwork.cpp
   ${PROJECT_SOURCE_DIR}/resources/IconPalette.cpp ${PROJECT_SOURCE_DIR}/model/EmblemOutlines.cpp
@@ -21,13 +21,14 @@ set(VEIROSA_ICON_ARTWORK_HEADERS
 
 # The model's and primitives' own libraries bring OpenGL code along; the artwork needs
 # only their outlines, so it is built from its sources, as the Windows build's host tool is.
-# The desktop programs draw their window icons with it at run time (Linux at 32 pixels,
-# Windows at the sizes of the window's DPI); the page does not, and its size is limited.
+# The desktop program hands it to the window system as its icon (app/StartUp.cpp), which draws
+# it at run time (Linux at 32, 16 and 48 pixels, Windows at the sizes of the window's DPI); the
+# page does not, and its size is limited.
 if(NOT EMSCRIPTEN)
   add_library(veirosa_icon_artwork STATIC ${VEIROSA_ICON_ARTWORK_SOURCES})
   target_include_directories(veirosa_icon_artwork PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(veirosa_icon_artwork PRIVATE veirosa_warnings)
-  target_link_libraries(veirosa_platform PRIVATE veirosa_icon_artwork)
+  target_link_libraries(veirosa_form PRIVATE veirosa_icon_artwork)
 endif()
 
 # Windows: the resource script instead.

@@ -3,14 +3,25 @@
 #pragma once
 
 #include <cstring>
-#include <exception>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Form.h"
 #include "platform/Object.h"
+
+// A square picture of the program's icon: `size` x `size` pixels as RGBA bytes, top row
+// first, colours not premultiplied.
+struct TIconPicture {
+  int size = 0;
+  std::vector<unsigned char> rgba;
+};
+// Draws the icon at any size in pixels: the window system asks for the sizes it shows, as
+// many device pixels as the desktop's scale makes them.
+using TIconDrawing = std::function<TIconPicture(int size)>;
 
 class TApplication : public TObject {
 public:
@@ -19,6 +30,11 @@ public:
 
   const std::string& Title() const { return title_; }
   void Initialize() {}
+
+  // The program's icon, given before its first form is created: its windows show it from
+  // the first time they appear. Without one, the window system's own.
+  void SetIcon(TIconDrawing icon) { icon_ = std::move(icon); }
+  const TIconDrawing& Icon() const { return icon_; }
 
   // Creates a form of class T. `reference` points at the form before its construction
   // starts, so handlers run during construction find it; the create event follows.
@@ -52,21 +68,13 @@ public:
 
   // Runs an event handler; an exception that leaves it is shown in the error box and
   // the program goes on.
-  template <class Handler>
-  void Dispatch(Handler&& handler) noexcept {
-    try {
-      handler();
-    } catch (const std::exception& error) {
-      ShowException(error.what());
-    } catch (...) {
-      ShowException("");
-    }
-  }
+  void Dispatch(const std::function<void()>& handler) noexcept;
 
   void ShowException(const std::string& message);
 
 private:
   std::string title_;
+  TIconDrawing icon_;
   std::vector<std::unique_ptr<TForm>> forms_;
   bool terminated_ = false;
 
@@ -75,3 +83,7 @@ private:
 };
 
 extern TApplication* Application;
+
+// The text an error box shows for an exception's message: a full stop is appended
+// when the message is not empty and its last character sorts after ".".
+std::string ErrorBoxText(const std::string& message);

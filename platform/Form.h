@@ -11,7 +11,11 @@
 
 class TForm : public TObject {
 public:
-  TForm();
+  // The window is made hidden at this outer size, in device pixels: the program's design
+  // size, which the program then places and sizes (SetBounds, SetClientWidth/Height).
+  TForm(int width, int height);
+  // A form without a design of its own.
+  TForm() : TForm(kUndesignedWidth, kUndesignedHeight) {}
   ~TForm() override;
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
@@ -68,6 +72,9 @@ public:
   void CloseRequested();
 
 private:
+  static constexpr int kUndesignedWidth = 320;
+  static constexpr int kUndesignedHeight = 240;
+
   std::unique_ptr<Native> native_;
   bool shownOnce_ = false;
 

@@ -7,3 +7,6 @@
 enum class MessageBoxIcon { Plain, Error };
 
 void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon);
+
+// The information box: the application's title, no icon, one "OK" button.
+void ShowMessage(const std::string& text);

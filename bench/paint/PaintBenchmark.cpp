@@ -34,7 +34,6 @@
 
 #include "platform/ExecutablePath.h"
 #include "app/Logo.h"
-#include "app/LogoFramebuffer.h"
 #include "bench/paint/LogoVertices.h"
 #include "bench/paint/ReplayFrame.h"
 #include "bench/support/AllocationCounter.h"

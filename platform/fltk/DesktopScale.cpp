@@ -1,8 +1,10 @@
 #include "platform/fltk/DesktopScale.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
+#include <FL/x.H>
 #include <X11/Xresource.h>
 
 double DesktopScale(Display* display) {
@@ -22,3 +24,11 @@ double DesktopScale(Display* display) {
   XrmDestroyDatabase(database);
   return dpi > 96 ? dpi / 96 : 1;
 }
+
+double ProgramScale() {
+  static double scale = 0;
+  if (scale == 0 && fl_display) scale = DesktopScale(fl_display);
+  return scale == 0 ? 1 : scale;
+}
+
+int ProgramScaled(int logical) { return static_cast<int>(std::lround(logical * ProgramScale())); }

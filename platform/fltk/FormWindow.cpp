@@ -1,18 +1,22 @@
-// A form on FLTK and X11.
+// A form on FLTK and X11: the FLTK window with the menu bar, the client surface below it,
+// what window managers read of our windows (names, hints, frame), and the input that
+// arrives while a menu is closing.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Menu_Bar.H>
+#include <FL/filename.H>
 #include <FL/fl_utf8.h>
 #include <FL/x.H>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
-#include "platform/MainWindowDesign.h"
+#include "platform/Screen.h"
+#include "platform/fltk/DesktopScale.h"
 #include "platform/fltk/FormNative.h"
-#include "platform/fltk/FrameExtents.h"
-#include "platform/fltk/WindowHints.h"
-#include "platform/fltk/WindowTitle.h"
 #include "platform/fltk/XDisplay.h"
 
 namespace {
@@ -24,7 +28,7 @@ constexpr int kMenuBarHeight = 25;
 // The FLTK window behind a form: hands its events to the form's handlers.
 class FormWindow : public Fl_Window {
 public:
-  explicit FormWindow(TForm& form) : Fl_Window(kMainWindowWidth, kMainWindowHeight), form_(form) {
+  FormWindow(TForm& form, int width, int height) : Fl_Window(width, height), form_(form) {
     color(FL_WHITE);
     end();
     callback(OnClose, &form);
@@ -121,15 +125,156 @@ void AppendItems(std::vector<Fl_Menu_Item>& items, const std::vector<std::unique
   }
 }
 
+// --- What window managers read -------------------------------------------------
+
+// The frame a window manager puts around a top-level window; all zero without one.
+struct FrameExtents {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+FrameExtents ReadFrameExtents(Display* display, Window window) {
+  FrameExtents extents;
+  if (!display || !window) return extents;
+  const Atom property = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
+  if (property == None) return extents;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, 4, False, XA_CARDINAL, &type, &format, &count, &remaining,
+                         &data) == Success &&
+      data && format == 32 && count == 4) {
+    const long* values = reinterpret_cast<const long*>(data);
+    extents = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+               static_cast<int>(values[3])};
+  }
+  if (data) XFree(data);
+  return extents;
+}
+
 FrameExtents Frame(Fl_Window& window) {
   return ReadFrameExtents(PlatformDisplay(), window.shown() ? fl_xid(&window) : 0);
 }
 
+// _MOTIF_WM_HINTS, as Motif's MwmUtil.h lays it out: flags, functions, decorations, input
+// mode, status. The functions and decorations are listed without their "all" bit, so they
+// are the only ones: FLTK lists what to take away from "all", which some window managers
+// (openbox among them) read as all.
+constexpr long kMwmHintsFunctions = 1L << 0;
+constexpr long kMwmHintsDecorations = 1L << 1;
+constexpr long kMwmFunctionMove = 1L << 2;
+constexpr long kMwmFunctionClose = 1L << 5;
+constexpr long kMwmDecorationBorder = 1L << 1;
+constexpr long kMwmDecorationTitle = 1L << 3;
+constexpr long kMwmDecorationMenu = 1L << 4;
+
+// Xutf8TextListToTextProperty reads UTF-8 whatever the locale; a positive result counts
+// characters it could not convert.
+bool Encode(Display* display, const std::string& text, XICCEncodingStyle style, XTextProperty& property) {
+  char* list[] = {const_cast<char*>(text.c_str())};
+  property = XTextProperty{};
+  const int result = Xutf8TextListToTextProperty(display, list, 1, style, &property);
+  if (result == Success) return true;
+  if (result > 0 && property.value) XFree(property.value);
+  property = XTextProperty{};
+  return false;
+}
+
+template <class Setter>
+void SetText(Display* display, Window window, const std::string& text, Setter set) {
+  XTextProperty property;
+  if (!Encode(display, text, XStdICCTextStyle, property) && !Encode(display, text, XUTF8StringStyle, property))
+    return;
+  set(display, window, &property);
+  XFree(property.value);
+}
+
+// --- Input while a menu closes ---------------------------------------------------
+
+std::vector<XEvent> heldBack;
+
+// A grab without a shown modal window: the menu is done and hidden, the grab not yet gone.
+bool MenuClosing() { return Fl::grab() && !Fl::modal(); }
+
+void QueueHeldBack(void*) {
+  if (Fl::grab()) {
+    Fl::repeat_timeout(0.01, QueueHeldBack);
+    return;
+  }
+  // Each goes to the front of the queue: the last one first keeps their order.
+  for (auto event = heldBack.rbegin(); event != heldBack.rend(); ++event) XPutBackEvent(fl_display, &*event);
+  heldBack.clear();
+}
+
+int Dispatch(int event, Fl_Window* window) {
+  const bool wouldBeLost = event == FL_CLOSE || event == FL_KEYBOARD || event == FL_KEYUP;
+  if (wouldBeLost && fl_xevent && MenuClosing()) {
+    if (heldBack.empty()) Fl::add_timeout(0, QueueHeldBack);
+    heldBack.push_back(*fl_xevent);
+    // A key press that FLTK took from the queue to replace a key release of the same time
+    // (its way of telling auto-repeat) arrives here as that release: keep the press.
+    if (event == FL_KEYBOARD) heldBack.back().type = KeyPress;
+    return 1;
+  }
+  return Fl::handle_(event, window);
+}
+
 }  // namespace
 
-TForm::Native::Native(TForm& form) {
+void MarkPositionChosenByProgram(Fl_Window& window) {
+  if (!window.shown() || window.parent()) return;
+  const Window xid = fl_xid(&window);
+  XSizeHints* hints = XAllocSizeHints();
+  if (!hints) return;
+  long supplied = 0;
+  if (!XGetWMNormalHints(fl_display, xid, hints, &supplied)) hints->flags = 0;
+  hints->flags = (hints->flags & ~USPosition) | PPosition;
+  hints->x = window.x();
+  hints->y = window.y();
+  XSetWMNormalHints(fl_display, xid, hints);
+  XFree(hints);
+}
+
+void MarkAsDialog(Fl_Window& box, Window owner) {
+  if (!box.shown() || box.parent()) return;
+  Display* display = fl_display;
+  const Window xid = fl_xid(&box);
+
+  // FLTK makes a modal window transient for whichever of its windows was shown last, or
+  // for none.
+  if (owner != None) XSetTransientForHint(display, xid, owner);
+  else XDeleteProperty(display, xid, XA_WM_TRANSIENT_FOR);
+
+  const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  XChangeProperty(display, xid, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&dialog), 1);
+
+  const long motif[5] = {kMwmHintsFunctions | kMwmHintsDecorations, kMwmFunctionMove | kMwmFunctionClose,
+                         kMwmDecorationBorder | kMwmDecorationTitle | kMwmDecorationMenu, 0, 0};
+  const Atom motifHints = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(display, xid, motifHints, motifHints, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(motif), 5);
+}
+
+void SetIcccmNames(Display* display, Window window, const std::string& name, const std::string& iconName) {
+  if (!display || !window) return;
+  SetText(display, window, name, XSetWMName);
+  SetText(display, window, iconName, XSetWMIconName);
+}
+
+void RenameShownWindow(Fl_Window& window) {
+  if (!window.shown() || window.parent()) return;
+  const char* name = window.label() ? window.label() : "";
+  // FLTK's own choice for the icon name.
+  const char* iconName = window.iconlabel() ? window.iconlabel() : fl_filename_name(name);
+  SetIcccmNames(fl_display, fl_xid(&window), name, iconName ? iconName : "");
+}
+
+void KeepEventsPastClosingMenus() { Fl::event_dispatch(Dispatch); }
+
+TForm::Native::Native(TForm& form, int width, int height) {
   Fl_Group::current(nullptr);
-  window_ = std::make_unique<FormWindow>(form);
+  window_ = std::make_unique<FormWindow>(form, width, height);
   Fl::add_system_handler(SurfaceEvents, &form);
 }
 
@@ -162,7 +307,7 @@ void TForm::Native::PlaceSurface() {
   surface_.SetGeometry(0, menuHeight_, window_->w(), std::max(window_->h() - menuHeight_, 1));
 }
 
-TForm::TForm() : native_(std::make_unique<Native>(*this)) {}
+TForm::TForm(int width, int height) : native_(std::make_unique<Native>(*this, width, height)) {}
 
 TForm::~TForm() = default;
 
@@ -227,3 +372,9 @@ bool TForm::Visible() const { return native_->Window().shown() && native_->Windo
 
 // Read once per run (see ProgramScale).
 double TForm::Scale() const { return ProgramScale(); }
+
+ScreenRect PrimaryScreen() {
+  ScreenRect screen{};
+  Fl::screen_xywh(screen.x, screen.y, screen.width, screen.height, 0);
+  return screen;
+}

@@ -11,9 +11,8 @@
 
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/fltk/DesktopScale.h"
 #include "platform/fltk/FormNative.h"
-#include "platform/fltk/WindowHints.h"
-#include "platform/fltk/WindowTitle.h"
 #include "platform/fltk/XDisplay.h"
 
 namespace {

@@ -1,18 +1,30 @@
 // The four context steps on GLX: choosing a framebuffer configuration, applying it to
-// the window's client surface, creating a context and making it current.
+// the window's client surface, creating a context and making it current; the numbers a
+// failing step leaves for GetLastPlatformError().
 #include "platform/RenderingContext.h"
 
 #include <cstdlib>
 #include <tuple>
 
+#include "platform/ContextErrorCodes.h"
 #include "platform/PlatformError.h"
-#include "platform/fltk/ClientSurface.h"
-#include "platform/fltk/ErrorCodes.h"
 #include "platform/fltk/FormNative.h"
-#include "platform/fltk/NativeHandles.h"
 #include "platform/fltk/XDisplay.h"
 
+// What the numbers of GetLastPlatformError() mean on X11 beyond those every backend
+// shares (platform/ContextErrorCodes.h): GLX has no error number of its own for these
+// failures, so the context steps name them here.
+namespace PlatformError {
+constexpr uint32_t NoGlxExtension = 2;    // the X server does not offer GLX
+constexpr uint32_t GlxTooOld = 3;         // GLX older than 1.3 (no framebuffer configurations)
+constexpr uint32_t GlxRefused = 9;        // GLX refused without an X protocol error
+constexpr uint32_t NoVisual = 10;         // the configuration has no X visual
+constexpr uint32_t XProtocolBase = 1000;  // 1000 + the X error code of the failing request
+}  // namespace PlatformError
+
 namespace {
+
+thread_local uint32_t lastError = 0;
 
 bool Fail(uint32_t code) {
   SetLastPlatformError(code);
@@ -47,6 +59,9 @@ GLXFBConfig* AllConfigs(Display* dpy, int& count) {
 }
 
 }  // namespace
+
+uint32_t GetLastPlatformError() { return lastError; }
+void SetLastPlatformError(uint32_t code) { lastError = code; }
 
 TDeviceContext GetDeviceContext(TForm& form) { return DeviceContextOf(&form.Platform().Surface()); }
 

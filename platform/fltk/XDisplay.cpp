@@ -1,6 +1,5 @@
 #include "platform/fltk/XDisplay.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -8,8 +7,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include "platform/fltk/ClosingMenuEvents.h"
-#include "platform/fltk/DesktopScale.h"
+#include "platform/fltk/FormNative.h"
 
 namespace {
 
@@ -60,14 +58,6 @@ bool OpenPlatformDisplay(std::string& problem, const char* name) {
 }
 
 Display* PlatformDisplay() { return display; }
-
-double ProgramScale() {
-  static double scale = 0;
-  if (scale == 0 && PlatformDisplay()) scale = DesktopScale(PlatformDisplay());
-  return scale == 0 ? 1 : scale;
-}
-
-int ProgramScaled(int logical) { return static_cast<int>(std::lround(logical * ProgramScale())); }
 
 XErrorTrap::XErrorTrap() : outer_(activeTrap) {
   if (!outer_) trappedError = 0;

@@ -7,15 +7,6 @@
 
 Display* PlatformDisplay();
 
-// The scale this run of the program draws at: the program's display's, read the first time
-// it is asked once the display is open, and kept. The main window, its menus, the boxes
-// and the window icon all take it from here; a change of Xft.dpi while the program runs
-// takes effect at its next start.
-double ProgramScale();
-// A length in the desktop's logical pixels, in device pixels at that scale (rounded as
-// TForm::Scaled rounds): for what shows without a form, such as the boxes and the icon.
-int ProgramScaled(int logical);
-
 // Collects the X protocol errors raised while it lives, instead of printing them.
 class XErrorTrap {
 public:

@@ -49,7 +49,8 @@ void TForm::Native::SetClientSize(int width, int height) {
   if (ClientSizeChanged(veirosa_page_client_width(), veirosa_page_client_height())) form_.Resized();
 }
 
-TForm::TForm() : native_(std::make_unique<Native>(*this)) {}
+// The page's HTML and CSS make the panel at its design size.
+TForm::TForm(int, int) : native_(std::make_unique<Native>(*this)) {}
 
 TForm::~TForm() = default;
 

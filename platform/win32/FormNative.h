@@ -11,7 +11,7 @@
 
 class TForm::Native {
 public:
-  explicit Native(TForm& form);
+  Native(TForm& form, int width, int height);
   ~Native();
   Native(const Native&) = delete;
   Native& operator=(const Native&) = delete;

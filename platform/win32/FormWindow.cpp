@@ -1,19 +1,71 @@
-// A form on Win32.
+// A form on Win32, as the classic single-file samples have it: the window class, the one
+// window procedure with a switch on the message, and the window's size, menu bar and icons.
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "platform/Application.h"
-#include "platform/MainWindowDesign.h"
+#include "platform/Screen.h"
 #include "platform/win32/FormNative.h"
-#include "platform/win32/MenuBar.h"
 #include "platform/win32/TextConversion.h"
-#include "platform/win32/WindowClass.h"
 #include "platform/win32/WindowDpi.h"
-#include "resources/IconArtwork.h"
 
 namespace {
+
+LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The window class every form is made from: redrawn whole on resizing, one device context
+// of its own for OpenGL, a white background, the executable's icon.
+constexpr wchar_t kClassName[] = L"TForm";
+bool registered = false;
+
+HICON ApplicationIcon(HINSTANCE instance) {
+  // The icon the executable's resources carry; the system's default where there is none.
+  if (HICON icon = LoadIconW(instance, L"MAINICON")) return icon;
+  return LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+const wchar_t* FormWindowClass() {
+  if (!registered) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = FormWindowProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = ApplicationIcon(windowClass.hInstance);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = kClassName;
+    registered = RegisterClassExW(&windowClass) != 0;
+  }
+  return kClassName;
+}
+
+// The bar and its menus. Every item that can be chosen gets the command id of its place in
+// `commands` plus one; "&" marks mnemonics as Windows reads them.
+void AppendItems(HMENU menu, const std::vector<std::unique_ptr<TMenuItem>>& items,
+                 std::vector<TMenuItem*>& commands) {
+  for (const auto& item : items) {
+    const std::wstring caption = Utf16FromUtf8(item->Caption);
+    if (item->IsSeparator()) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    } else if (!item->Items().empty()) {
+      HMENU submenu = CreatePopupMenu();
+      AppendItems(submenu, item->Items(), commands);
+      AppendMenuW(menu, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
+    } else {
+      commands.push_back(item.get());
+      AppendMenuW(menu, MF_STRING, commands.size(), caption.c_str());
+    }
+  }
+}
+
+HMENU CreateMenuBar(const TMainMenu& menu, std::vector<TMenuItem*>& commands) {
+  HMENU bar = CreateMenu();
+  AppendItems(bar, menu.Items(), commands);
+  return bar;
+}
 
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 constexpr DWORD kExStyle = 0;
@@ -51,15 +103,17 @@ int SystemMetric(int index, UINT dpi) {
   return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(WindowDpi(nullptr)));
 }
 
-// The program's icon at `size` x `size` pixels, drawn from its vector artwork with smooth
-// edges (as the Linux window's and the theme's icons are): 32-bit colour with alpha, which
-// icons take unpremultiplied, and a mask that hides nothing. Null when the system refuses it.
-HICON IconFromArtwork(int size) {
-  const Artwork artwork = RenderedIcon(EmblemIconDrawing(), size);
+// The application's icon at `size` x `size` pixels: 32-bit colour with alpha, which icons
+// take unpremultiplied, and a mask that hides nothing. Null without an icon, or when the
+// system refuses it.
+HICON IconOfApplication(int size) {
+  if (!Application || !Application->Icon()) return nullptr;
+  const TIconPicture picture = Application->Icon()(size);
+  if (picture.size != size || picture.rgba.size() != static_cast<std::size_t>(size) * size * 4) return nullptr;
   BITMAPV5HEADER header{};
   header.bV5Size = sizeof header;
   header.bV5Width = size;
-  header.bV5Height = -size;  // top row first, as the artwork
+  header.bV5Height = -size;  // top row first, as the picture
   header.bV5Planes = 1;
   header.bV5BitCount = 32;
   header.bV5Compression = BI_BITFIELDS;
@@ -74,11 +128,11 @@ HICON IconFromArtwork(int size) {
   ReleaseDC(nullptr, screen);
   if (!colour || !bits) return nullptr;
   auto* pixel = static_cast<unsigned char*>(bits);
-  for (const Rgba& p : artwork.pixels) {
-    *pixel++ = p.b;
-    *pixel++ = p.g;
-    *pixel++ = p.r;
-    *pixel++ = p.a;
+  for (std::size_t at = 0; at < picture.rgba.size(); at += 4) {
+    *pixel++ = picture.rgba[at + 2];
+    *pixel++ = picture.rgba[at + 1];
+    *pixel++ = picture.rgba[at];
+    *pixel++ = picture.rgba[at + 3];
   }
   const std::vector<unsigned char> zeros(static_cast<std::size_t>((size + 15) / 16 * 2 * size), 0);  // rows of words
   HBITMAP mask = CreateBitmap(size, size, 1, 1, zeros.data());
@@ -92,12 +146,63 @@ HICON IconFromArtwork(int size) {
   return icon;
 }
 
+// The window procedure of every form: hands the window's messages to the form's events.
+LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* native = reinterpret_cast<TForm::Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+
+  switch (message) {
+    case WM_NCCREATE: {
+      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+      break;
+    }
+
+    case WM_SIZE:
+      // Minimising keeps the client size the program knows, as restoring brings it back.
+      if (native && !native->Sizing() && wParam != SIZE_MINIMIZED &&
+          native->ClientSizeChanged(LOWORD(lParam), HIWORD(lParam)))
+        native->Form().Resized();
+      return 0;
+
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      if (native) native->Form().Paint();
+      EndPaint(window, &paint);
+      return 0;
+    }
+
+    case WM_CHAR:
+      // Characters of the 8-bit range only; Alt combinations come as WM_SYSCHAR, for the menu.
+      if (native && wParam <= 0xFF) native->Form().CharTyped(static_cast<char>(wParam));
+      return 0;
+
+    case WM_COMMAND:
+      if (native && HIWORD(wParam) == 0) {
+        if (TMenuItem* item = native->Command(LOWORD(wParam))) item->Click();
+      }
+      return 0;
+
+    case WM_DPICHANGED:
+      // The new DPI in both words of wParam (the same across and down); lParam the rectangle
+      // Windows suggests for the window at it.
+      if (native && lParam) native->DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+
+    case WM_CLOSE:
+      // The application decides; the window goes when the form is destroyed.
+      if (native) native->Form().CloseRequested();
+      return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
 }  // namespace
 
-TForm::Native::Native(TForm& form) : form_(form) {
+TForm::Native::Native(TForm& form, int width, int height) : form_(form) {
   // Hidden until shown; the window procedure finds this object from the first message on.
-  window_ = CreateWindowExW(kExStyle, FormWindowClass(), L"", kStyle, 0, 0, kMainWindowWidth,
-                            kMainWindowHeight, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  window_ = CreateWindowExW(kExStyle, FormWindowClass(), L"", kStyle, 0, 0, width, height, nullptr, nullptr,
+                            GetModuleHandleW(nullptr), this);
   if (!window_) {
     if (Application) Application->ShowException("CreateWindowEx failed" + std::to_string(GetLastError()));
     return;
@@ -119,8 +224,8 @@ TForm::Native::~Native() {
 
 void TForm::Native::UseIconsFor(UINT dpi) {
   // The class's icon (the executable's 32 x 32 one) stands in where one could not be made.
-  HICON largeIcon = IconFromArtwork(SystemMetric(SM_CXICON, dpi));
-  HICON smallIcon = IconFromArtwork(SystemMetric(SM_CXSMICON, dpi));
+  HICON largeIcon = IconOfApplication(SystemMetric(SM_CXICON, dpi));
+  HICON smallIcon = IconOfApplication(SystemMetric(SM_CXSMICON, dpi));
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
   if (largeIcon_) DestroyIcon(largeIcon_);
@@ -180,7 +285,7 @@ void TForm::Native::SetClientSize(int width, int height) {
   if (!IsIconic(window_) && ClientSizeChanged(client.right, client.bottom)) form_.Resized();
 }
 
-TForm::TForm() : native_(std::make_unique<Native>(*this)) {}
+TForm::TForm(int width, int height) : native_(std::make_unique<Native>(*this, width, height)) {}
 
 TForm::~TForm() = default;
 
@@ -242,3 +347,5 @@ void TForm::Hide() {
 bool TForm::Visible() const { return native_->Window() && IsWindowVisible(native_->Window()); }
 
 double TForm::Scale() const { return WindowDpi(native_->Window()) / static_cast<double>(USER_DEFAULT_SCREEN_DPI); }
+
+ScreenRect PrimaryScreen() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }

@@ -1,14 +1,24 @@
 // The four context steps on WGL: choosing a pixel format, setting it on the window's
-// device context, creating a rendering context and making it current.
+// device context, creating a rendering context and making it current; the system's own
+// code for a failure (GetLastError).
 #include "platform/RenderingContext.h"
 
+#include <windows.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "platform/PlatformError.h"
 #include "platform/win32/FormNative.h"
-#include "platform/win32/NativeHandles.h"
 
 namespace {
+
+// The program's opaque device and rendering contexts as what they are on Windows.
+HDC DeviceContextOf(TDeviceContext dc) { return reinterpret_cast<HDC>(dc); }
+TDeviceContext DeviceContextOf(HDC dc) { return reinterpret_cast<TDeviceContext>(dc); }
+HGLRC RenderContextOf(TRenderContext rc) { return reinterpret_cast<HGLRC>(rc); }
+TRenderContext RenderContextOf(HGLRC rc) { return reinterpret_cast<TRenderContext>(rc); }
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the pixel format descriptor of Windows is 40 bytes");
 
@@ -56,3 +66,6 @@ bool MakeRenderContextCurrent(TDeviceContext dc, TRenderContext rc) {
 bool DeleteRenderContext(TRenderContext rc) { return wglDeleteContext(RenderContextOf(rc)) != FALSE; }
 
 bool SwapDeviceBuffers(TDeviceContext dc) { return SwapBuffers(DeviceContextOf(dc)) != FALSE; }
+
+uint32_t GetLastPlatformError() { return GetLastError(); }
+void SetLastPlatformError(uint32_t code) { SetLastError(code); }

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/ContextFailure.h"
-#include "platform/ErrorBoxText.h"
+#include "app/Logo.h"
+#include "platform/Application.h"
 #include "platform/PlatformError.h"
 
 namespace {

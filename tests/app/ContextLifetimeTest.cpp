@@ -11,7 +11,6 @@
 #include "app/Logo.h"
 #include "platform/Application.h"
 #include "platform/fltk/FormNative.h"
-#include "platform/fltk/NativeHandles.h"
 #include "platform/fltk/XDisplay.h"
 #include "tests/app/GlxCallLog.h"
 #include "tests/app/ProgramFixture.h"

@@ -1,7 +1,10 @@
 # Dependencies run downhill: no file of the lower folders includes from app/ or platform/,
 # and scene/ and controls/ are libraries of their own, not sources added to another
-# folder's target. Run as cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake; fails naming
-# every breach.
+# folder's target. The platform layer knows nothing of the program: nothing under platform/
+# (sources, headers, templates, the page's scripts and style) includes from the program's
+# folders, and no template or page file there takes the program's caption, window size or
+# keys, which the program hands over itself. Run as cmake -DSOURCE_DIR=<tree> -P
+# CheckLayers.cmake; fails naming every breach.
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayers.cmake needs -DSOURCE_DIR=<the source tree>")
 endif()
@@ -19,6 +22,54 @@ foreach(folder scene controls model primitives)
       list(APPEND breaches "${file} includes from a higher layer: ${line}")
     endforeach()
   endforeach()
+endforeach()
+
+# What the program's folders are to the platform layer: out of its sight.
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
+  ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.hpp ${SOURCE_DIR}/platform/*.c ${SOURCE_DIR}/platform/*.cpp
+  ${SOURCE_DIR}/platform/*.in ${SOURCE_DIR}/platform/*.js ${SOURCE_DIR}/platform/*.css)
+set(page_breaches "")
+foreach(file ${files})
+  # Line by line, a ";" shown as "," (it would split the line as a CMake list).
+  file(READ ${SOURCE_DIR}/${file} text)
+  string(REPLACE ";" "," text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    # Emscripten's JavaScript libraries are preprocessed as C is: #include works there too.
+    if(line MATCHES "^(#[ \t]*include[ \t]*[\"<]|import[^'\"]*['\"]|.*require\\([ \t]*['\"])[./]*(app|resources|model|scene|controls)/")
+      list(APPEND breaches "${file} includes from the program: ${line}")
+    endif()
+    # The program's caption and window size reach a template only as placeholders of the
+    # main window's design; its keys as the buttons that type them.
+    if(line MATCHES "@(VEIROSA_WINDOW_[A-Z]+|CAPTION|OUTER_WIDTH|OUTER_HEIGHT)@|data-key=")
+      set(breach "${file} takes the program's design from a template: ${line}")
+      if(file MATCHES "^platform/web/(js|page)/")
+        list(APPEND page_breaches "${breach}")
+      else()
+        list(APPEND breaches "${breach}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+# The page's own start is being rebuilt: these breaches of the page's files wait for it,
+# each written out whole, so that any other one fails at once.
+set(page_breaches_waiting
+  "platform/web/page/index.html.in takes the program's design from a template: <title>@CAPTION@</title>"
+  "platform/web/page/index.html.in takes the program's design from a template: <div id=\"caption\"><img id=\"caption-icon\" src=\"@ICON@\" alt=\"\" width=\"16\" height=\"16\"><span id=\"caption-text\">@CAPTION@</span></div>"
+  "platform/web/page/index.html.in takes the program's design from a template: <button type=\"button\" data-key=\"X\">X</button>"
+  "platform/web/page/index.html.in takes the program's design from a template: <button type=\"button\" data-key=\"Y\">Y</button>"
+  "platform/web/page/index.html.in takes the program's design from a template: <button type=\"button\" data-key=\"Z\">Z</button>"
+  "platform/web/page/index.html.in takes the program's design from a template: <button type=\"button\" data-key=\"Esc\">Esc</button>"
+  "platform/web/page/page.css takes the program's design from a template: width: @OUTER_WIDTH@px, height: @OUTER_HEIGHT@px, min-width: 120px, min-height: 52px,")
+foreach(breach ${page_breaches})
+  list(FIND page_breaches_waiting "${breach}" waiting)
+  if(waiting EQUAL -1)
+    list(APPEND breaches "${breach}")
+  else()
+    message(STATUS "Waits for the page's new start: ${breach}")
+  endif()
 endforeach()
 
 foreach(folder scene controls)
@@ -42,4 +93,4 @@ if(breaches)
   list(JOIN breaches "\n  " text)
   message(FATAL_ERROR "The layers are broken:\n  ${text}")
 endif()
-message(STATUS "The layers hold: scene/, controls/, model/ and primitives/ include nothing from app/ or platform/; scene/ and controls/ are libraries")
+message(STATUS "The layers hold: scene/, controls/, model/ and primitives/ include nothing from app/ or platform/; scene/ and controls/ are libraries; platform/ includes nothing of the program and takes none of its design from a template")

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "platform/ErrorBoxText.h"
+#include "platform/Application.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/fltk/WindowTitle.h"
+#include "platform/fltk/FormNative.h"
 #include "tests/support/WindowManagerView.h"
 #include "tests/support/XvfbServer.h"
 

@@ -1,0 +1,2 @@
+// A backend that draws the program's icon itself.
+#include "resources/IconArtwork.h"
