@@ -118,7 +118,7 @@ mergeInto(LibraryManager.library, {
         if (gl.isContextLost()) return ready();
         if (parallel && !gl.getProgramParameter(program, parallel.COMPLETION_STATUS_KHR)) return VeirosaGl.soon(check);
         if (gl.getProgramParameter(program, gl.LINK_STATUS)) VeirosaGl.early.program = program;
-        ready();
+        VeirosaGl.soon(ready);
       };
       VeirosaGl.soon(check);
     },
