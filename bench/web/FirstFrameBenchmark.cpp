@@ -1,8 +1,8 @@
 // The web program against a minimal page that draws the same picture (bench/web/
 // MinimalLogoPage.h), both served on 127.0.0.1 and loaded in the same headless Chromium:
 //   - time from navigation to the first frame, alternately; the first frame is done when
-//     the task that made the page's first WebGL clear has ended (a hook put into every new
-//     document before its own scripts). The program is timed at a first visit (its origin's
+//     the task that drew the page's first logo pixels (its first WebGL drawArrays) has ended
+//     (a hook put into every new document before its own scripts). The program is timed at a first visit (its origin's
 //     service worker and kept files removed before each load, as the minimal page has
 //     neither) and, reported beside it, at a repeat visit answered by its worker;
 //   - key press to next paint, from the browser's own Event Timing (bench/web/KeyToPaint.h).
@@ -33,13 +33,13 @@ const char kFirstFrameHook[] = R"js(
     const context = getContext.apply(this, args);
     if (context && !context.__firstFrameHooked && /webgl/.test(args[0])) {
       context.__firstFrameHooked = true;
-      const clear = context.clear;
-      context.clear = function (...how) {
+      const draw = context.drawArrays;
+      context.drawArrays = function (...how) {
         if (window.__firstFrameDone === undefined) {
           window.__firstFrameDone = null;
           setTimeout(() => { window.__firstFrameDone = performance.now(); });
         }
-        return clear.apply(this, how);
+        return draw.apply(this, how);
       };
     }
     return context;
@@ -70,6 +70,13 @@ std::array<int, 4> ProgramViewport(WebPage& page) {
   return page.Evaluate("Array.from((c => c.getParameter(c.VIEWPORT))("
                        "document.getElementById('client').getContext('webgl')))")
       .get<std::array<int, 4>>();
+}
+
+// The program's panel as the page shows it once started, and its style: the minimal page
+// puts the same markup around its canvas, without the program.
+PanelMarkup ProgramPanel(WebPage& page) {
+  return {page.Evaluate("document.querySelector('style').textContent").get<std::string>(),
+          page.Evaluate("document.getElementById('desk').outerHTML").get<std::string>()};
 }
 
 void PrintKeyToPaint(const char* name, const KeyToPaintFigures& f) {
@@ -103,7 +110,7 @@ int main(int argc, char** argv) {
     page.Browser().Call("Network.setCacheDisabled", {{"cacheDisabled", true}});
     std::vector<double> program, repeat, bound;
     FirstFrame(page, programUrl);  // the first start also starts SwiftShader
-    const MinimalLogoPage minimal(ProgramViewport(page));
+    const MinimalLogoPage minimal(ProgramViewport(page), ProgramPanel(page));
     FirstFrame(page, minimal.Url());
     for (int i = 0; i < runs; ++i) {
       program.push_back(FirstVisitFrame(page, origin, programUrl));

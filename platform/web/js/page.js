@@ -429,6 +429,7 @@ mergeInto(LibraryManager.library, {
   veirosa_page_show: function(visible) {
     VeirosaPage.shown = !!visible;
     VeirosaPage.$('form').style.visibility = visible ? 'visible' : 'hidden';
+    VeirosaPage.$('touch-keys').style.visibility = visible ? 'visible' : 'hidden';
     if (visible) VeirosaPage.focusClient(); else VeirosaPage.closeMenus(false);
   },
 
