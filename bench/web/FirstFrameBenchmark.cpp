@@ -8,7 +8,8 @@
 //   - key press to next paint, from the browser's own Event Timing (bench/web/KeyToPaint.h).
 // Given the paint benchmark's page too (bench/web/PaintPage.cpp), also its full paint
 // against the replay of the same vertices (bench/web/PaintVsReplay.h), at one and at two
-// device pixels per CSS pixel.
+// device pixels per CSS pixel. Given Lighthouse's script (bench/web/lighthouse/audit.mjs),
+// also the browser's audit of both pages as served, whose lines it prints as they come.
 // Prints "name value" lines for scripts/bench.
 #include <algorithm>
 #include <array>
@@ -96,7 +97,7 @@ void PrintPaint(const std::string& suffix, const PaintFigures& paint) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: " << argv[0] << " SITE-FOLDER [RUNS [PAINT-PAGE-FOLDER [PRESSES]]]\n";
+    std::cerr << "usage: " << argv[0] << " SITE-FOLDER [RUNS [PAINT-PAGE-FOLDER [PRESSES [LIGHTHOUSE-SCRIPT]]]]\n";
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
@@ -137,6 +138,11 @@ int main(int argc, char** argv) {
       PrintPaint("_ratio2", MeasurePaintVsReplay(page, paintPage.Address() + "index.html", runs, kFramesPerRound, 2));
       page.SetDevicePixelRatio(1);
       std::cout << "paint_frames_per_round " << kFramesPerRound << "\n";
+    }
+    if (argc > 5) {
+      std::cout.flush();
+      const std::string command = "node '" + std::string(argv[5]) + "' program=" + programUrl + " minimal=" + minimal.Url();
+      if (std::system(command.c_str()) != 0) throw std::runtime_error("Lighthouse failed: " + command);
     }
   } catch (const std::exception& failed) {
     std::cerr << "error: " << failed.what() << "\n";
