@@ -90,6 +90,9 @@ mergeInto(LibraryManager.library, {
     makeEarly: function() {
       var canvas = document.getElementById('client');
       if (!canvas || typeof WebGLRenderingContext == 'undefined') return;
+      // The glue's run dependencies hold the program's start back (emscripten 3.1's glue has
+      // them; one without them starts the program at once, which then makes both itself).
+      if (typeof addRunDependency != 'function' || typeof runDependencies == 'undefined') return;
       addRunDependency('veirosa-context');
       var ready = function() {
         if (runDependencies > 1) return VeirosaGl.soon(ready);  // the module is not yet there
