@@ -4,7 +4,6 @@
 // build writes as $VeirosaErrorCodes.
 mergeInto(LibraryManager.library, {
   $VeirosaGl__deps: ['$VeirosaErrorCodes'],
-  $VeirosaGl__postset: 'VeirosaGl.makeEarly();',
   $VeirosaGl: {
     gl: null,
     buffer: null,
@@ -87,6 +86,7 @@ mergeInto(LibraryManager.library, {
     // context is the one the program then asks for (an opaque surface with depth); the
     // program's own steps find it made, or make it, and fail, as before.
     early: null,  // {gl, program} made ahead; program null until linked
+    // The page calls it with the canvas at its drawing buffer's size (js/page.js).
     makeEarly: function() {
       var canvas = document.getElementById('client');
       if (!canvas || typeof WebGLRenderingContext == 'undefined') return;
