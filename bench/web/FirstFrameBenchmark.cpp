@@ -1,14 +1,15 @@
 // The web program against a minimal page that draws the same picture (bench/web/
 // MinimalLogoPage.h), both served on 127.0.0.1 and loaded in the same headless Chromium:
 //   - time from navigation to the first frame, alternately; the first frame is done when
-//     the task that made the page's first WebGL clear has ended (a hook put into every new
-//     document before its own scripts). The program is timed at a first visit (its origin's
+//     the task that drew the page's first logo pixels (its first WebGL drawArrays) has ended
+//     (a hook put into every new document before its own scripts). The program is timed at a first visit (its origin's
 //     service worker and kept files removed before each load, as the minimal page has
 //     neither) and, reported beside it, at a repeat visit answered by its worker;
 //   - key press to next paint, from the browser's own Event Timing (bench/web/KeyToPaint.h).
 // Given the paint benchmark's page too (bench/web/PaintPage.cpp), also its full paint
 // against the replay of the same vertices (bench/web/PaintVsReplay.h), at one and at two
-// device pixels per CSS pixel.
+// device pixels per CSS pixel. Given Lighthouse's script (bench/web/lighthouse/audit.mjs),
+// also the browser's audit of both pages as served, whose lines it prints as they come.
 // Prints "name value" lines for scripts/bench.
 #include <algorithm>
 #include <array>
@@ -33,13 +34,13 @@ const char kFirstFrameHook[] = R"js(
     const context = getContext.apply(this, args);
     if (context && !context.__firstFrameHooked && /webgl/.test(args[0])) {
       context.__firstFrameHooked = true;
-      const clear = context.clear;
-      context.clear = function (...how) {
+      const draw = context.drawArrays;
+      context.drawArrays = function (...how) {
         if (window.__firstFrameDone === undefined) {
           window.__firstFrameDone = null;
           setTimeout(() => { window.__firstFrameDone = performance.now(); });
         }
-        return clear.apply(this, how);
+        return draw.apply(this, how);
       };
     }
     return context;
@@ -72,6 +73,13 @@ std::array<int, 4> ProgramViewport(WebPage& page) {
       .get<std::array<int, 4>>();
 }
 
+// The program's panel as the page shows it once started, and its style: the minimal page
+// puts the same markup around its canvas, without the program.
+PanelMarkup ProgramPanel(WebPage& page) {
+  return {page.Evaluate("document.querySelector('style').textContent").get<std::string>(),
+          page.Evaluate("document.getElementById('desk').outerHTML").get<std::string>()};
+}
+
 void PrintKeyToPaint(const char* name, const KeyToPaintFigures& f) {
   std::cout << name << "_key_p50_ms " << f.p50Ms << "\n" << name << "_key_p98_ms " << f.p98Ms << "\n" << name
             << "_key_max_ms " << f.maxMs << "\n" << name << "_key_presses " << f.presses << "\n"
@@ -89,7 +97,7 @@ void PrintPaint(const std::string& suffix, const PaintFigures& paint) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: " << argv[0] << " SITE-FOLDER [RUNS [PAINT-PAGE-FOLDER [PRESSES]]]\n";
+    std::cerr << "usage: " << argv[0] << " SITE-FOLDER [RUNS [PAINT-PAGE-FOLDER [PRESSES [LIGHTHOUSE-SCRIPT]]]]\n";
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
@@ -103,7 +111,7 @@ int main(int argc, char** argv) {
     page.Browser().Call("Network.setCacheDisabled", {{"cacheDisabled", true}});
     std::vector<double> program, repeat, bound;
     FirstFrame(page, programUrl);  // the first start also starts SwiftShader
-    const MinimalLogoPage minimal(ProgramViewport(page));
+    const MinimalLogoPage minimal(ProgramViewport(page), ProgramPanel(page));
     FirstFrame(page, minimal.Url());
     for (int i = 0; i < runs; ++i) {
       program.push_back(FirstVisitFrame(page, origin, programUrl));
@@ -130,6 +138,11 @@ int main(int argc, char** argv) {
       PrintPaint("_ratio2", MeasurePaintVsReplay(page, paintPage.Address() + "index.html", runs, kFramesPerRound, 2));
       page.SetDevicePixelRatio(1);
       std::cout << "paint_frames_per_round " << kFramesPerRound << "\n";
+    }
+    if (argc > 5) {
+      std::cout.flush();
+      const std::string command = "node '" + std::string(argv[5]) + "' program=" + programUrl + " minimal=" + minimal.Url();
+      if (std::system(command.c_str()) != 0) throw std::runtime_error("Lighthouse failed: " + command);
     }
   } catch (const std::exception& failed) {
     std::cerr << "error: " << failed.what() << "\n";

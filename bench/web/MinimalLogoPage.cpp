@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <utility>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -69,12 +71,18 @@ nlohmann::json LogoFrame(const std::array<int, 4>& viewport) {
 
 }  // namespace
 
-MinimalLogoPage::MinimalLogoPage(const std::array<int, 4>& viewport) {
+MinimalLogoPage::MinimalLogoPage(const std::array<int, 4>& viewport, const PanelMarkup& panel) {
   std::string pattern = (std::filesystem::temp_directory_path() / "veirosa-minimal-page-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the minimal page");
   folder_ = pattern;
-  std::filesystem::copy_file(std::filesystem::path(VEIROSA_WEB_BENCH_DIR) / "MinimalPage.html",
-                             folder_ / "MinimalPage.html");
+  std::ifstream in(std::filesystem::path(VEIROSA_WEB_BENCH_DIR) / "MinimalPage.html", std::ios::binary);
+  std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"@STYLE@", panel.style}, {"@PANEL@", panel.desk}}) {
+    const size_t at = html.find(key);
+    if (at == std::string::npos) throw std::runtime_error("MinimalPage.html has no " + key);
+    html.replace(at, key.size(), value);
+  }
+  std::ofstream(folder_ / "MinimalPage.html", std::ios::binary) << html;
   std::ofstream data(folder_ / "logo-frame.js");
   data << "const logo = " << LogoFrame(viewport).dump() << ";\n";
   if (!data.flush()) throw std::runtime_error("cannot write the minimal page's data in " + folder_.string());

@@ -1,6 +1,7 @@
-# scripts/run --web: builds the site, serves it on 127.0.0.1 and prints the address. With a
-# display it serves until Ctrl+C; with none it saves a screenshot taken in headless Chromium
-# and stops. Browsers trust 127.0.0.1 as they trust https, so the page served here installs
+# scripts/run --web: builds the site, serves it on 127.0.0.1 as a production server would
+# (compressed, with validators and Cache-Control: no-cache: scripts/lib/serve-site.py) and
+# prints the address. With a display it serves until Ctrl+C; with none it saves a screenshot
+# taken in headless Chromium and stops. Browsers trust 127.0.0.1 as they trust https, so the page served here installs
 # and keeps its files for offline use.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -10,7 +11,7 @@ ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 bash scripts/build-web >/dev/null
 
 fifo=$(mktemp -u) && mkfifo "$fifo"
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory build-web/site >"$fifo" 2>/dev/null &
+python3 -u scripts/lib/serve-site.py build-web/site >"$fifo" 2>/dev/null &
 server=$!
 profile=$(mktemp -d)
 trap 'kill $server 2>/dev/null || true; rm -rf "$fifo" "$profile"' EXIT

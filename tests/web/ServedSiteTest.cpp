@@ -3,9 +3,11 @@
 // files. Each test serves a copy of the built site of its own, to stop or change.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -89,6 +91,42 @@ TEST_F(ServedSite, OpensAndTakesKeysWithItsServerGone) {
   LinuxProgramOnItsOwnScreen linux;
   ASSERT_TRUE(linux.Shown());
   EXPECT_TRUE(SameUpToEdges(ClientArea(), linux.TypeAndCapture("yyx")));
+}
+
+// Served as a production server would: what the page loaded from the network came
+// compressed where it is text or the module, and every answer says to ask again before using
+// a kept copy (no-cache) and carries what to ask with (ETag, Last-Modified).
+TEST_F(ServedSite, AnswersCompressedWithValidatorsAndNoCache) {
+  const auto header = [](const nlohmann::json& headers, const std::string& name) {
+    for (const auto& [key, value] : headers.items()) {
+      std::string lower = key;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (lower == name) return value.get<std::string>();
+    }
+    return std::string();
+  };
+  std::set<std::string> compressed;
+  int answers = 0;
+  for (const auto& event : page->Browser().Events()) {
+    if (event.value("method", "") != "Network.responseReceived") continue;
+    const auto& response = event["params"]["response"];
+    const std::string url = response.value("url", "");
+    if (url.rfind(address, 0) != 0 || response.value("fromServiceWorker", false)) continue;
+    SCOPED_TRACE(url);
+    ++answers;
+    const auto& headers = response["headers"];
+    EXPECT_EQ(header(headers, "cache-control"), "no-cache");
+    EXPECT_FALSE(header(headers, "etag").empty() && header(headers, "last-modified").empty()) << "no validator";
+    const std::string file = url.substr(address.size());
+    const bool picture = file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
+    if (!picture) {
+      EXPECT_EQ(header(headers, "content-encoding"), "gzip");
+    }
+    if (header(headers, "content-encoding") == "gzip") compressed.insert(file);
+  }
+  EXPECT_GE(answers, 3) << "the page, its script and its module";
+  for (const std::string& file : {kSitePage, std::string("veirosa.js"), std::string("veirosa.wasm")})
+    EXPECT_EQ(compressed.count(file), 1u) << file << " did not come compressed";
 }
 
 // A build changes the page, and its worker carries a new cache name: the next visit finds

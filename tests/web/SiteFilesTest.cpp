@@ -58,4 +58,18 @@ TEST(SiteFiles, ThePagesPolicyAllowsOnlyThePageItself) {
   }
 }
 
+// Both pages tell a search engine what they are, in the page's language.
+TEST(SiteFiles, ThePagesDescribeThemselvesInPortuguese) {
+  const std::regex description(R"re(<meta\s+name="description"\s+content="([^"]+)")re", std::regex::icase);
+  for (const std::string& name : {kSitePage, kSingleFilePage}) {
+    SCOPED_TRACE(name);
+    const std::string html = Contents(SiteFolder() + "/" + name);
+    EXPECT_NE(html.find("<html lang=\"pt\">"), std::string::npos);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(html, found, description)) << "no meta description";
+    EXPECT_GE(found[1].length(), 40) << found[1];
+    EXPECT_LE(found[1].length(), 160) << found[1];
+  }
+}
+
 }  // namespace

@@ -19,8 +19,7 @@ SiteServer::SiteServer(const std::string& folder) {
     const int quiet = ::open("/dev/null", O_WRONLY);
     if (quiet >= 0) dup2(quiet, STDERR_FILENO);  // one line per request
     close(out[0]);
-    execlp("python3", "python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory",
-           folder.c_str(), static_cast<char*>(nullptr));
+    execlp("python3", "python3", "-u", VEIROSA_SITE_SERVER_SCRIPT, folder.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);

@@ -1,5 +1,5 @@
-// The built site served over HTTP on 127.0.0.1 (Python's http.server on a free port), as
-// `scripts/run --web` serves it; ended with the object.
+// The built site served over HTTP on 127.0.0.1 on a free port by the server `scripts/run --web`
+// uses (scripts/lib/serve-site.py: compressed, with validators); ended with the object.
 #pragma once
 
 #include <string>

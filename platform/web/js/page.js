@@ -4,6 +4,7 @@
 // $VeirosaPageEvents).
 mergeInto(LibraryManager.library, {
   $VeirosaPage__deps: ['$VeirosaPageEvents', '$VeirosaGl'],
+  $VeirosaPage__postset: 'VeirosaPage.startEarly();',
   $VeirosaPage: {
     queue: [],
     wake: null,
@@ -25,6 +26,14 @@ mergeInto(LibraryManager.library, {
         VeirosaPage.wake = null;
         wake();
       }
+    },
+
+    // As the script loads: the canvas takes the size the panel gives its drawing area, and
+    // the context is made on it ahead of the program (js/webgl.js). A drawing buffer resized
+    // later would wait for the GPU process, which is still busy with the context.
+    startEarly: function() {
+      if (VeirosaPage.$('form') && VeirosaPage.$('area') && VeirosaPage.$('client')) VeirosaPage.syncCanvas();
+      VeirosaGl.makeEarly();
     },
 
     boxOpen: function() { return document.querySelector('dialog.message-box[open]') != null; },
@@ -429,6 +438,7 @@ mergeInto(LibraryManager.library, {
   veirosa_page_show: function(visible) {
     VeirosaPage.shown = !!visible;
     VeirosaPage.$('form').style.visibility = visible ? 'visible' : 'hidden';
+    VeirosaPage.$('touch-keys').style.visibility = visible ? 'visible' : 'hidden';
     if (visible) VeirosaPage.focusClient(); else VeirosaPage.closeMenus(false);
   },
 

@@ -34,11 +34,9 @@ mergeInto(LibraryManager.library, {
       VeirosaGl.applyViewport();
     },
 
-    // Makes the one program every triangle is drawn with, and sets again what the program
-    // set; 0 or the failure's code.
-    build: function() {
-      var gl = VeirosaGl.gl;
-      if (!gl || gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
+    // Starts making on `gl` the one program every triangle is drawn with: its shaders
+    // compiled and linked, the results not yet asked for.
+    compile: function(gl) {
       var program = gl.createProgram();
       [[gl.VERTEX_SHADER, VeirosaGl.vertexShader], [gl.FRAGMENT_SHADER, VeirosaGl.fragmentShader]]
         .forEach(function(part) {
@@ -50,6 +48,13 @@ mergeInto(LibraryManager.library, {
       gl.bindAttribLocation(program, 0, 'position');
       gl.bindAttribLocation(program, 1, 'colour');
       gl.linkProgram(program);
+      return program;
+    },
+
+    // Draws with the linked program from now on, and sets again what the program set; 0 or
+    // the failure's code. Asking for the link's status waits until the GPU process is done.
+    use: function(program) {
+      var gl = VeirosaGl.gl;
       if (!gl.getProgramParameter(program, gl.LINK_STATUS))
         return gl.isContextLost() ? VeirosaErrorCodes.ContextLost : VeirosaErrorCodes.NoDrawingProgram;
       gl.useProgram(program);
@@ -64,38 +69,106 @@ mergeInto(LibraryManager.library, {
       VeirosaGl.applyViewport();
       return 0;
     },
+
+    // Makes the program every triangle is drawn with, or takes the one made ahead on this
+    // context; 0 or the failure's code.
+    build: function() {
+      var gl = VeirosaGl.gl, early = VeirosaGl.early;
+      if (!gl || gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
+      VeirosaGl.early = null;  // a context given back needs its own
+      return VeirosaGl.use(early && early.gl == gl && early.program ? early.program : VeirosaGl.compile(gl));
+    },
+
+    // The context and the program that draws are made while the module still loads and
+    // compiles, each in a task of its own, and the program starts in a task of its own once
+    // they are there and the module is ready (a run dependency of the module): the GPU
+    // process takes its time over both, and no task of the start waits for it long. The
+    // context is the one the program then asks for (an opaque surface with depth); the
+    // program's own steps find it made, or make it, and fail, as before.
+    early: null,  // {gl, program} made ahead; program null until linked
+    // The page calls it with the canvas at its drawing buffer's size (js/page.js).
+    makeEarly: function() {
+      var canvas = document.getElementById('client');
+      if (!canvas || typeof WebGLRenderingContext == 'undefined') return;
+      // The glue's run dependencies hold the program's start back (emscripten 3.1's glue has
+      // them; one without them starts the program at once, which then makes both itself).
+      if (typeof addRunDependency != 'function' || typeof runDependencies == 'undefined') return;
+      addRunDependency('veirosa-context');
+      var ready = function() {
+        if (runDependencies > 1) return VeirosaGl.soon(ready);  // the module is not yet there
+        removeRunDependency('veirosa-context');
+      };
+      VeirosaGl.soon(function() {
+        var gl = null;
+        try {
+          gl = canvas.getContext('webgl', VeirosaGl.attributes(true));
+        } catch (e) {
+          gl = null;
+        }
+        if (!gl || gl.isContextLost()) return ready();
+        VeirosaGl.early = {gl: gl, program: null};
+        VeirosaGl.soon(function() { VeirosaGl.linkEarly(gl, ready); });
+      });
+    },
+
+    // Where the browser compiles shaders in parallel (KHR_parallel_shader_compile), the page
+    // asks whether the link is done, which does not wait, until it is, and only then for its
+    // status; elsewhere it asks at once, in a task of its own.
+    linkEarly: function(gl, ready) {
+      var program = VeirosaGl.compile(gl);
+      var parallel = gl.getExtension('KHR_parallel_shader_compile');
+      var check = function() {
+        if (gl.isContextLost()) return ready();
+        if (parallel && !gl.getProgramParameter(program, parallel.COMPLETION_STATUS_KHR)) return VeirosaGl.soon(check);
+        if (gl.getProgramParameter(program, gl.LINK_STATUS)) VeirosaGl.early.program = program;
+        VeirosaGl.soon(ready);
+      };
+      VeirosaGl.soon(check);
+    },
+
+    // Calls `callback` in a task of its own, after what the browser has waiting.
+    soon: function(callback) { setTimeout(callback, 0); },
+
+    // An opaque surface without smoothing of edges, as a desktop window's framebuffer.
+    attributes: function(depth) {
+      return {
+        alpha: false, depth: depth, stencil: false, antialias: false,
+        premultipliedAlpha: true, preserveDrawingBuffer: false,
+      };
+    },
+
+    // Asks the browser for the context the request describes; 0 or the failure's code.
+    choose: function(depth) {
+      var canvas = document.getElementById('client');
+      if (!canvas) return VeirosaErrorCodes.NoDeviceContext;
+      if (typeof WebGLRenderingContext == 'undefined') return VeirosaErrorCodes.NoWebGl;
+      var gl = null;
+      try {
+        gl = canvas.getContext('webgl', VeirosaGl.attributes(depth != 0));
+      } catch (e) {
+        gl = null;
+      }
+      if (!gl) return VeirosaErrorCodes.WebGlRefused;
+      if (gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
+      // The context made ahead is the canvas's for good: one without the depth asked for is
+      // refused rather than drawn on as if it had it.
+      if (!gl.getContextAttributes().depth != !depth) return VeirosaErrorCodes.WebGlRefused;
+      if (!VeirosaGl.gl) {
+        // The browser gives a lost context back only to pages that ask for it.
+        canvas.addEventListener('webglcontextlost', function(event) {
+          event.preventDefault();
+          VeirosaGl.stale = true;
+        });
+      }
+      VeirosaGl.gl = gl;
+      // A new context's viewport is its drawing buffer, as a desktop context's is its window.
+      VeirosaGl.viewport = [0, 0, canvas.width / VeirosaGl.scale[0], canvas.height / VeirosaGl.scale[1]];
+      return 0;
+    },
   },
 
-  // Asks the browser for the context the request describes; 0 or the failure's code.
   veirosa_webgl_choose__deps: ['$VeirosaGl'],
-  veirosa_webgl_choose: function(depth) {
-    var canvas = document.getElementById('client');
-    if (!canvas) return VeirosaErrorCodes.NoDeviceContext;
-    if (typeof WebGLRenderingContext == 'undefined') return VeirosaErrorCodes.NoWebGl;
-    var gl = null;
-    try {
-      // An opaque surface without smoothing of edges, as a desktop window's framebuffer.
-      gl = canvas.getContext('webgl', {
-        alpha: false, depth: depth != 0, stencil: false, antialias: false,
-        premultipliedAlpha: true, preserveDrawingBuffer: false,
-      });
-    } catch (e) {
-      gl = null;
-    }
-    if (!gl) return VeirosaErrorCodes.WebGlRefused;
-    if (gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
-    if (!VeirosaGl.gl) {
-      // The browser gives a lost context back only to pages that ask for it.
-      canvas.addEventListener('webglcontextlost', function(event) {
-        event.preventDefault();
-        VeirosaGl.stale = true;
-      });
-    }
-    VeirosaGl.gl = gl;
-    // A new context's viewport is its drawing buffer, as a desktop context's is its window.
-    VeirosaGl.viewport = [0, 0, canvas.width / VeirosaGl.scale[0], canvas.height / VeirosaGl.scale[1]];
-    return 0;
-  },
+  veirosa_webgl_choose: function(depth) { return VeirosaGl.choose(depth); },
 
   veirosa_webgl_prepare__deps: ['$VeirosaGl'],
   veirosa_webgl_prepare: function() { return VeirosaGl.build(); },
