@@ -4,7 +4,7 @@
 // - this thread, the driver, on its core;
 // - the X server on its own, every thread of it (the process at the other end of the
 //   benchmark's connection to it), and put back as it was at the end, since other
-//   benchmarks share the server;
+//   benchmarks share the server (a benchmark killed midway leaves it so until it ends);
 // - the programs, started with ProgramCores() (ChildProcess), on theirs, with
 //   LP_NUM_THREADS set for both alike unless the caller's environment sets it.
 // Where cores are pinned, the driver and the server run at the lowest real-time level,
