@@ -25,6 +25,11 @@
 // with XTest once the server has answered everything before it (XSync); the clock stops
 // when the frame's last report arrives. The key is released after that, and the next
 // press waits until the window has been quiet for a moment, as a typing user's would.
+// Where the machine has cores to spare, the benchmark, the X server and the programs each
+// run on cores of their own at a real-time priority, and llvmpipe has the same number of
+// threads in both programs (bench/support/BenchPlacement.h): on a shared machine, the tail
+// is otherwise whichever program met another process's burst on its core. pinned,
+// realtime and llvmpipe_threads say what the run had.
 //
 //   --latency_presses=N        measured presses of each program at least (default 500)
 //   --latency_blocks=N         blocks those presses are split into (default one for each
@@ -36,6 +41,10 @@
 //   --latency_baseline=PATH    another program in place of the minimal logo window
 //   --latency_launcher=PATH    starts both through this loader, e.g. Wine's for the
 //                              Windows builds (bench/windows/under-wine)
+//   --latency_cores=A,B,C...   the cores to use, the benchmark's first, then the X
+//                              server's, then the programs' (default: the idlest)
+//   --latency_placed=0         no cores of their own, ordinary priority, llvmpipe's own
+//                              thread count: the machine as it comes, for comparison
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -54,6 +63,7 @@
 #include "bench/latency/FrameDamage.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOptions.h"
+#include "bench/support/BenchPlacement.h"
 #include "bench/support/BootstrapRatio.h"
 #include "bench/support/ChildProcess.h"
 #include "bench/support/DrawingWindow.h"
@@ -95,6 +105,8 @@ struct Options {
   std::string program = VEIROSA_PROGRAM;
   std::string baseline = VEIROSA_MINIMAL_LOGO_WINDOW;
   std::string launcher;
+  std::vector<int> cores;
+  bool placed = true;
 };
 
 struct Latencies {
@@ -132,14 +144,14 @@ Window WaitForDrawingWindow(Display* display, ChildProcess& child) {
 }
 
 // Starts `command`, presses keys at its window and adds the measured latencies.
-void MeasureSession(Display* display, const std::vector<std::string>& command, int presses, int warmUp,
-                    Latencies& into) {
+void MeasureSession(Display* display, const std::vector<std::string>& command, const std::vector<int>& cores,
+                    int presses, int warmUp, Latencies& into) {
   // The window of the program run before may still be on its way out.
   const Clock::time_point gone = Clock::now() + kFrameLimit;
   while (FindDrawingWindow(display, DefaultRootWindow(display), kDrawingWidth, kDrawingHeight) && Clock::now() < gone)
     std::this_thread::sleep_for(kLookEvery);
 
-  ChildProcess child(command);
+  ChildProcess child(command, cores);
   const Window window = WaitForDrawingWindow(display, child);
   FrameDamage damage(display, window);
   XSetInputFocus(display, TopLevelOf(display, window), RevertToParent, CurrentTime);
@@ -208,6 +220,8 @@ void BM_KeyToFrame(benchmark::State& state, const Options& options) {
     return;
   }
   XSetErrorHandler(IgnoreError);
+  const BenchPlacement placement(ConnectionNumber(display), options.cores, options.placed);
+  const std::vector<int>& cores = placement.ProgramCores();
   const std::vector<std::string> programCommand = CommandThrough(options.launcher, options.program);
   const std::vector<std::string> baselineCommand = CommandThrough(options.launcher, options.baseline);
   const int blocks = options.blocks.value_or((options.presses + kPressesPerBlock - 1) / kPressesPerBlock);
@@ -217,9 +231,9 @@ void BM_KeyToFrame(benchmark::State& state, const Options& options) {
   int measured = 0;  // presses at each program
   const auto measureTurn = [&](int presses) {
     const bool programFirst = program.milliseconds.size() % 2 == 0;
-    if (programFirst) MeasureSession(display, programCommand, presses, options.warmUp, program);
-    MeasureSession(display, baselineCommand, presses, options.warmUp, baseline);
-    if (!programFirst) MeasureSession(display, programCommand, presses, options.warmUp, program);
+    if (programFirst) MeasureSession(display, programCommand, cores, presses, options.warmUp, program);
+    MeasureSession(display, baselineCommand, cores, presses, options.warmUp, baseline);
+    if (!programFirst) MeasureSession(display, programCommand, cores, presses, options.warmUp, program);
     measured += presses;
   };
   RatioInterval p99;
@@ -241,6 +255,10 @@ void BM_KeyToFrame(benchmark::State& state, const Options& options) {
   XCloseDisplay(display);
   if (state.error_occurred()) return;
 
+  state.counters["pinned"] = placement.Plan().Pinned() ? 1 : 0;
+  state.counters["server_pinned"] = placement.ServerPlaced() && placement.Plan().Pinned() ? 1 : 0;
+  state.counters["realtime"] = placement.Realtime() ? 1 : 0;
+  state.counters["llvmpipe_threads"] = placement.RasterThreads();
   Report(state, "program", program);
   Report(state, "baseline", baseline);
   state.counters["presses"] = measured;
@@ -264,6 +282,8 @@ Options TakeOptions(int& argc, char** argv) {
       {"--latency_program=", [&options](const std::string& value) { options.program = value; }},
       {"--latency_baseline=", [&options](const std::string& value) { options.baseline = value; }},
       {"--latency_launcher=", [&options](const std::string& value) { options.launcher = value; }},
+      {"--latency_cores=", [&options](const std::string& value) { options.cores = CoreList(value); }},
+      {"--latency_placed=", [&options](const std::string& value) { options.placed = value != "0"; }},
   });
   return options;
 }

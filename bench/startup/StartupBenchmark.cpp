@@ -13,7 +13,10 @@
 // after that frame. Counters are medians over the runs; ratio, cpu_ratio and memory_ratio
 // are the program's figures over the yardstick's. ratio_low and ratio_high bound the start-up
 // ratio's 95 % bootstrap interval, which resamples the turns, each a start of the program
-// and the yardstick's start beside it (bench/support/BootstrapRatio.h).
+// and the yardstick's start beside it (bench/support/BootstrapRatio.h). Where the machine
+// has cores to spare, the benchmark, the X server and the programs each run on cores of
+// their own at a real-time priority, with llvmpipe's threads the same in number for both
+// (bench/support/BenchPlacement.h); pinned and realtime say what the run had.
 //
 //   --startup_runs=N              runs of each program (default 10)
 //   --startup_program=PATH        another build of the program to start
@@ -24,6 +27,10 @@
 //   --startup_launcher=PATH       starts each of them through this loader, e.g. Wine's
 //                                 for the Windows builds (bench/windows/under-wine); the
 //                                 process counted is the loader's, which runs the program
+//   --startup_cores=A,B,C...      the cores to use, the benchmark's first, then the X
+//                                 server's, then the programs' (default: the idlest)
+//   --startup_placed=0            no cores of their own, ordinary priority, llvmpipe's own
+//                                 thread count: the machine as it comes, for comparison
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -42,6 +49,7 @@
 #include "bench/support/ChildProcess.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchOptions.h"
+#include "bench/support/BenchPlacement.h"
 #include "bench/support/BootstrapRatio.h"
 #include "bench/support/Median.h"
 
@@ -63,6 +71,14 @@ struct Options {
   std::string logoBaseline = VEIROSA_MINIMAL_LOGO_WINDOW;
   std::string launcher;
   double scale = 1;
+  std::vector<int> cores;
+  bool placed = true;
+};
+
+// Where the starts run.
+struct Placing {
+  std::vector<int> cores;
+  bool placed = true;
 };
 
 // What the programs draw in, in device pixels.
@@ -77,14 +93,15 @@ struct Launch {
   double peakMib = 0;
 };
 
-std::optional<Launch> LaunchAndWatch(Display* display, const std::vector<std::string>& command, DrawingSize size) {
+std::optional<Launch> LaunchAndWatch(Display* display, const std::vector<std::string>& command, DrawingSize size,
+                                     const std::vector<int>& cores) {
   FirstFrameWatcher watcher(display, size.width, size.height);
   // The window of the program run before may still be on its way out.
   for (auto waited = 0ms; watcher.DrawingWindowShown() && waited < 2s; waited += 10ms)
     std::this_thread::sleep_for(10ms);
 
   const Clock::time_point start = Clock::now();
-  ChildProcess program(command);
+  ChildProcess program(command, cores);
   while (!watcher.FrameShown()) {
     if (!program.Running() || Clock::now() - start > kGiveUp) return std::nullopt;
     std::this_thread::sleep_for(kLookEvery);
@@ -102,24 +119,26 @@ std::optional<Launch> LaunchAndWatch(Display* display, const std::vector<std::st
 }
 
 void BM_StartupVs(benchmark::State& state, const std::vector<std::string>& programCommand,
-                  const std::vector<std::string>& baselineCommand, DrawingSize size) {
+                  const std::vector<std::string>& baselineCommand, DrawingSize size, const Placing& placing) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     state.SkipWithError("cannot open the display");
     return;
   }
+  const BenchPlacement placement(ConnectionNumber(display), placing.cores, placing.placed);
+  const std::vector<int>& cores = placement.ProgramCores();
   // One unmeasured start of each fills the page cache and Mesa's shader cache, so that
   // every measured start finds them as a user's second start would.
-  LaunchAndWatch(display, programCommand, size);
-  LaunchAndWatch(display, baselineCommand, size);
+  LaunchAndWatch(display, programCommand, size, cores);
+  LaunchAndWatch(display, baselineCommand, size, cores);
 
   std::vector<double> programSeconds, baselineSeconds, programCpu, baselineCpu, programMib, baselineMib;
   bool programFirst = true;
   for (auto _ : state) {
     std::optional<Launch> program, baseline;
-    if (programFirst) program = LaunchAndWatch(display, programCommand, size);
-    baseline = LaunchAndWatch(display, baselineCommand, size);
-    if (!programFirst) program = LaunchAndWatch(display, programCommand, size);
+    if (programFirst) program = LaunchAndWatch(display, programCommand, size, cores);
+    baseline = LaunchAndWatch(display, baselineCommand, size, cores);
+    if (!programFirst) program = LaunchAndWatch(display, programCommand, size, cores);
     programFirst = !programFirst;
     if (!program || !baseline) {
       state.SkipWithError(program ? "the yardstick showed no frame" : "the program showed no frame");
@@ -143,6 +162,10 @@ void BM_StartupVs(benchmark::State& state, const std::vector<std::string>& progr
   state.counters["ratio"] = ratio.ratio;
   state.counters["ratio_low"] = ratio.low;
   state.counters["ratio_high"] = ratio.high;
+  state.counters["interval_width"] = ratio.Width();
+  state.counters["pinned"] = placement.Plan().Pinned() ? 1 : 0;
+  state.counters["realtime"] = placement.Realtime() ? 1 : 0;
+  state.counters["llvmpipe_threads"] = placement.RasterThreads();
   state.counters["program_cpu_ms"] = 1e3 * Median(programCpu);
   state.counters["baseline_cpu_ms"] = 1e3 * Median(baselineCpu);
   state.counters["cpu_ratio"] = Median(programCpu) / Median(baselineCpu);
@@ -160,6 +183,8 @@ Options TakeOptions(int& argc, char** argv) {
       {"--startup_baseline=", [&options](const std::string& value) { options.baseline = value; }},
       {"--startup_logo_baseline=", [&options](const std::string& value) { options.logoBaseline = value; }},
       {"--startup_launcher=", [&options](const std::string& value) { options.launcher = value; }},
+      {"--startup_cores=", [&options](const std::string& value) { options.cores = CoreList(value); }},
+      {"--startup_placed=", [&options](const std::string& value) { options.placed = value != "0"; }},
       {"--startup_scale=", [&options](const std::string& value) { options.scale = std::max(1.0, std::atof(value.c_str())); }},
   });
   return options;
@@ -172,14 +197,15 @@ int main(int argc, char** argv) {
   // Rounded as the programs round their 600 x 480 logical pixels.
   const DrawingSize size{static_cast<int>(std::lround(kDrawingWidth * options.scale)),
                          static_cast<int>(std::lround(kDrawingHeight * options.scale))};
-  return RunOnBenchDisplay(argc, argv, [&options, size] {
+  const Placing placing{options.cores, options.placed};
+  return RunOnBenchDisplay(argc, argv, [&options, size, placing] {
     const std::pair<const char*, std::string> yardsticks[] = {
         {"BM_StartupVsMinimalWindow", options.baseline},
         {"BM_StartupVsMinimalLogoWindow", options.logoBaseline},
     };
     for (const auto& [name, baseline] : yardsticks)
       benchmark::RegisterBenchmark(name, BM_StartupVs, CommandThrough(options.launcher, options.program),
-                                   CommandThrough(options.launcher, baseline), size)
+                                   CommandThrough(options.launcher, baseline), size, placing)
           ->Iterations(options.runs)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);

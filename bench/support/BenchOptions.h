@@ -17,5 +17,7 @@ struct OwnOption {
 void TakeOwnOptions(int& argc, char** argv, const std::vector<OwnOption>& options);
 // A whole number of at least 1 from an option's value.
 int AtLeastOne(const std::string& value);
+// Core numbers from an option's value, "2,3,4" (what is not a number is left out).
+std::vector<int> CoreList(const std::string& value);
 // `program` as a command, started through `launcher` when there is one (Wine's loader).
 std::vector<std::string> CommandThrough(const std::string& launcher, const std::string& program);

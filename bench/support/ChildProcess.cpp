@@ -6,14 +6,26 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<int>& cores) {
   if (command.empty()) throw std::invalid_argument("no program to start");
+  // The new process takes this thread's cores from its first instruction, before it
+  // starts any thread of its own (llvmpipe's): this thread lends it them for the spawn.
+  cpu_set_t own;
+  CPU_ZERO(&own);
+  const bool lend = !cores.empty() && sched_getaffinity(0, sizeof own, &own) == 0;
+  if (lend) {
+    cpu_set_t theirs;
+    CPU_ZERO(&theirs);
+    for (int core : cores) CPU_SET(core, &theirs);
+    sched_setaffinity(0, sizeof theirs, &theirs);
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -24,6 +36,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command) {
   argv.push_back(nullptr);
   const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (lend) sched_setaffinity(0, sizeof own, &own);
   if (failed) {
     pid_ = -1;
     throw std::runtime_error("cannot start " + command[0]);

@@ -10,8 +10,9 @@
 class ChildProcess {
 public:
   // command[0] is the executable, the rest its arguments (a loader such as Wine's first,
-  // then the program it runs).
-  explicit ChildProcess(const std::vector<std::string>& command);
+  // then the program it runs). It runs on `cores` (all of this thread's when empty), and
+  // at this thread's priority.
+  explicit ChildProcess(const std::vector<std::string>& command, const std::vector<int>& cores = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
