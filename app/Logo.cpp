@@ -4,7 +4,7 @@
 // Its geometry, in the desktop's logical pixels (each Scaled to device pixels, so a scaled
 // desktop shows the same picture, only finer):
 // - the design bounds (kMainWindowLeft, kMainWindowTop, kMainWindowWidth, kMainWindowHeight,
-//   from cmake/MainWindow.cmake) are the whole window's, frame and menu bar included; the
+//   from app/MainWindow.cmake) are the whole window's, frame and menu bar included; the
 //   backend creates its window at that outer size and the description places it there;
 // - FormCreate then sizes the client area below the menu bar to 600 x 480, height first,
 //   and the window grows around it by its frame and bar;
@@ -87,6 +87,8 @@ void FailContextStep(const std::string& step) {
 TForm1::TForm1() : TForm(kMainWindowWidth, kMainWindowHeight) {
   SetBounds(Scaled(kMainWindowLeft), Scaled(kMainWindowTop), Scaled(kMainWindowWidth), Scaled(kMainWindowHeight));
   SetCaption(kMainWindowCaption);
+  // The keys, for a phone's page.
+  SetKeyButtons({{"X", 'X'}, {"Y", 'Y'}, {"Z", 'Z'}, {"Esc", 27}});
 
   menu_ = std::make_unique<TMainMenu>();
   MainMenu1 = menu_.get();

@@ -31,8 +31,8 @@ set(VEIROSA_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(page_dir ${PROJECT_SOURCE_DIR}/platform/web/page)
 set(page_inputs ${page_dir}/index.html.in ${page_dir}/page.css ${page_dir}/make_page.py ${VEIROSA_ICON_PNG})
 set(make_page ${Python3_EXECUTABLE} ${page_dir}/make_page.py --template ${page_dir}/index.html.in
-    --style ${page_dir}/page.css --icon ${VEIROSA_ICON_PNG} --caption ${VEIROSA_WINDOW_CAPTION}
-    --outer-size ${VEIROSA_WINDOW_WIDTH}x${VEIROSA_WINDOW_HEIGHT})
+    --style ${page_dir}/page.css --icon ${VEIROSA_ICON_PNG} --title ${VEIROSA_WINDOW_CAPTION}
+    --panel-size ${VEIROSA_WINDOW_WIDTH}x${VEIROSA_WINDOW_HEIGHT})
 # The app's icons, drawn from the artwork at the sizes a home screen and a splash screen
 # take, and its manifest (the caption, the page's colours).
 set(site_icons)

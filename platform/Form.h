@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Menu.h"
 #include "platform/Object.h"
@@ -33,6 +34,14 @@ public:
   // The design bounds of the whole window, before any client sizing.
   void SetBounds(int left, int top, int width, int height);
   void SetMenu(TMainMenu* menu);
+  // Keys the window offers as buttons where the device has no keyboard, each typed as its
+  // key when pressed. The web's page shows them on a phone; a desktop window has a
+  // keyboard, and its backends keep nothing of them.
+  struct KeyButton {
+    std::string caption;
+    char key;
+  };
+  void SetKeyButtons(const std::vector<KeyButton>& buttons);
 
   // Each call changes the window's size at once so that the client area gets the
   // requested size, raising a resize event when the client size changes.

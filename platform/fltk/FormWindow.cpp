@@ -322,6 +322,8 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 
 void TForm::SetMenu(TMainMenu* menu) { native_->BuildMenuBar(*menu, Scaled(kMenuBarHeight), Scaled(FL_NORMAL_SIZE)); }
 
+void TForm::SetKeyButtons(const std::vector<KeyButton>&) {}
+
 void TForm::SetClientHeight(int height) {
   Fl_Window& window = native_->Window();
   window.size(window.w(), height + native_->MenuHeight());

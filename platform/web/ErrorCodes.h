@@ -1,5 +1,6 @@
-// What the numbers of GetLastPlatformError() mean on the web;
-// platform/web/js/webgl.js returns them too, from a copy the build writes from this file.
+// What the numbers of GetLastPlatformError() mean on the web; platform/web/js/webgl.js
+// returns them too, as the program hands them over when it attaches the page
+// (platform/web/PageContract.h).
 #pragma once
 
 #include <cstdint>

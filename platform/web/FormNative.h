@@ -6,7 +6,18 @@
 
 #include "platform/ClientSize.h"
 #include "platform/Form.h"
-#include "platform/web/NativeHandles.h"
+#include "platform/RenderingContext.h"
+#include "platform/web/gl/GlContext.h"
+
+// The program's opaque device and rendering contexts as what they are on the web. The
+// drawing area's side: the configuration set on it (1, WebGL's one, or 0 before).
+struct DeviceContextHandle {
+  int config = 0;
+};
+
+struct RenderContextHandle {
+  GlContext gl;
+};
 
 class TForm::Native {
 public:

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/Screen.h"
+#include "platform/web/ErrorCodes.h"
 #include "platform/web/FormNative.h"
-#include "platform/web/PageCalls.h"
+#include "platform/web/PageContract.h"
 
 namespace {
 
@@ -23,7 +25,12 @@ void AppendRows(const std::vector<std::unique_ptr<TMenuItem>>& items, int level,
 
 }  // namespace
 
-TForm::Native::Native(TForm& form) : form_(form) { veirosa_page_attach(); }
+TForm::Native::Native(TForm& form) : form_(form) {
+  using namespace PlatformError;
+  veirosa_page_attach(PageEvent::Key, PageEvent::Command, PageEvent::Resize, PageEvent::BoxClosed, PageEvent::Close,
+                      PageEvent::Redraw, PageEvent::ContextRestored, NoDeviceContext, NoWebGl, WebGlRefused,
+                      ContextLost, NoDrawingProgram);
+}
 
 TForm::Native::~Native() { veirosa_page_ended(); }
 
@@ -61,6 +68,14 @@ void TForm::SetBounds(int, int, int width, int height) { native_->SetOuterSize(w
 
 void TForm::SetMenu(TMainMenu* menu) { native_->SetMenuBar(*menu); }
 
+// One row per button, "KEY\tCAPTION\n", the key as its character's code.
+void TForm::SetKeyButtons(const std::vector<KeyButton>& buttons) {
+  std::string rows;
+  for (const KeyButton& button : buttons)
+    rows += std::to_string(static_cast<unsigned char>(button.key)) + '\t' + button.caption + '\n';
+  veirosa_page_set_key_buttons(rows.c_str());
+}
+
 void TForm::SetClientHeight(int height) { native_->SetClientSize(ClientWidth(), height); }
 
 void TForm::SetClientWidth(int width) { native_->SetClientSize(width, ClientHeight()); }
@@ -77,6 +92,9 @@ int TForm::Height() const { return veirosa_page_outer_height(); }
 void TForm::Repaint() {
   if (native_->visible) Paint();
 }
+
+// The browser's viewport, where the panel is centred.
+ScreenRect PrimaryScreen() { return {0, 0, veirosa_page_viewport_width(), veirosa_page_viewport_height()}; }
 
 void TForm::MoveTo(int, int) {}
 

@@ -4,8 +4,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/Application.h"
-#include "platform/web/PageCalls.h"
-#include "platform/web/PageEvents.h"
+#include "platform/web/PageContract.h"
 
 void ShowMessageBox(const std::string& title, const std::string& text, MessageBoxIcon icon) {
   veirosa_page_show_box(title.c_str(), text.c_str(), icon == MessageBoxIcon::Error);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kWebGlConfig = 1;
+uint32_t lastError = 0;  // the page runs the program on one thread
 
 template <class T>
 T Failed(uint32_t code, T result) {
@@ -20,6 +21,9 @@ T Failed(uint32_t code, T result) {
 }
 
 }  // namespace
+
+uint32_t GetLastPlatformError() { return lastError; }
+void SetLastPlatformError(uint32_t code) { lastError = code; }
 
 TDeviceContext GetDeviceContext(TForm& form) { return &form.Platform().Surface(); }
 

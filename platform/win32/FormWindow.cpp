@@ -300,6 +300,8 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 
 void TForm::SetMenu(TMainMenu* menu) { native_->SetMenuBar(*menu); }
 
+void TForm::SetKeyButtons(const std::vector<KeyButton>&) {}
+
 void TForm::SetClientHeight(int height) { native_->SetClientSize(ClientWidth(), height); }
 
 void TForm::SetClientWidth(int width) { native_->SetClientSize(width, ClientHeight()); }

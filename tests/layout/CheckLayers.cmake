@@ -28,7 +28,6 @@ endforeach()
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.hpp ${SOURCE_DIR}/platform/*.c ${SOURCE_DIR}/platform/*.cpp
   ${SOURCE_DIR}/platform/*.in ${SOURCE_DIR}/platform/*.js ${SOURCE_DIR}/platform/*.css)
-set(page_breaches "")
 foreach(file ${files})
   # Line by line, a ";" shown as "," (it would split the line as a CMake list).
   file(READ ${SOURCE_DIR}/${file} text)
@@ -43,33 +42,9 @@ foreach(file ${files})
     # The program's caption and window size reach a template only as placeholders of the
     # main window's design; its keys as the buttons that type them.
     if(line MATCHES "@(VEIROSA_WINDOW_[A-Z]+|CAPTION|OUTER_WIDTH|OUTER_HEIGHT)@|data-key=")
-      set(breach "${file} takes the program's design from a template: ${line}")
-      if(file MATCHES "^platform/web/(js|page)/")
-        list(APPEND page_breaches "${breach}")
-      else()
-        list(APPEND breaches "${breach}")
-      endif()
+      list(APPEND breaches "${file} takes the program's design from a template: ${line}")
     endif()
   endforeach()
-endforeach()
-
-# The page's own start is being rebuilt: these breaches of the page's files wait for it,
-# each written out whole, so that any other one fails at once.
-set(page_breaches_waiting
-  "platform/web/page/index.html.in takes the program's design from a template: <title>@CAPTION@</title>"
-  "platform/web/page/index.html.in takes the program's design from a template: <div id=\"caption\"><img id=\"caption-icon\" src=\"@ICON@\" alt=\"\" width=\"16\" height=\"16\"><span id=\"caption-text\">@CAPTION@</span></div>"
-  "platform/web/page/index.html.in takes the program's design from a template: <button type=\"button\" data-key=\"X\">X</button>"
-  "platform/web/page/index.html.in takes the program's design from a template: <button type=\"button\" data-key=\"Y\">Y</button>"
-  "platform/web/page/index.html.in takes the program's design from a template: <button type=\"button\" data-key=\"Z\">Z</button>"
-  "platform/web/page/index.html.in takes the program's design from a template: <button type=\"button\" data-key=\"Esc\">Esc</button>"
-  "platform/web/page/page.css takes the program's design from a template: width: @OUTER_WIDTH@px, height: @OUTER_HEIGHT@px, min-width: 120px, min-height: 52px,")
-foreach(breach ${page_breaches})
-  list(FIND page_breaches_waiting "${breach}" waiting)
-  if(waiting EQUAL -1)
-    list(APPEND breaches "${breach}")
-  else()
-    message(STATUS "Waits for the page's new start: ${breach}")
-  endif()
 endforeach()
 
 foreach(folder scene controls)

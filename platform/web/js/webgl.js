@@ -1,9 +1,9 @@
 // The page's WebGL: the drawing area's one context, and the few calls the C++ side's
 // fixed-function layer makes (declared in platform/web/gl/WebGlCalls.h). Vertices arrive
 // transformed and lit. The failures' codes are platform/web/ErrorCodes.h's, which the
-// build writes as $VeirosaErrorCodes.
+// program hands over as it attaches the page (js/contract.js).
 mergeInto(LibraryManager.library, {
-  $VeirosaGl__deps: ['$VeirosaErrorCodes'],
+  $VeirosaGl__deps: ['$VeirosaContract'],
   $VeirosaGl: {
     gl: null,
     buffer: null,
@@ -11,7 +11,7 @@ mergeInto(LibraryManager.library, {
     stale: false,
     // What the program set, kept to set again on a context the browser gives back. The
     // viewport is in CSS pixels, as the program counts its window's size; the drawing
-    // buffer has `scale` of its pixels per CSS pixel (the page sets it, js/page.js).
+    // buffer has `scale` of its pixels per CSS pixel (the page sets it, js/window.js).
     viewport: [0, 0, 0, 0],
     scale: [1, 1],
     depthTest: false,
@@ -56,7 +56,7 @@ mergeInto(LibraryManager.library, {
     use: function(program) {
       var gl = VeirosaGl.gl;
       if (!gl.getProgramParameter(program, gl.LINK_STATUS))
-        return gl.isContextLost() ? VeirosaErrorCodes.ContextLost : VeirosaErrorCodes.NoDrawingProgram;
+        return gl.isContextLost() ? VeirosaContract.codes.ContextLost : VeirosaContract.codes.NoDrawingProgram;
       gl.useProgram(program);
       VeirosaGl.buffer = gl.createBuffer();
       gl.bindBuffer(gl.ARRAY_BUFFER, VeirosaGl.buffer);
@@ -74,7 +74,7 @@ mergeInto(LibraryManager.library, {
     // context; 0 or the failure's code.
     build: function() {
       var gl = VeirosaGl.gl, early = VeirosaGl.early;
-      if (!gl || gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
+      if (!gl || gl.isContextLost()) return VeirosaContract.codes.ContextLost;
       VeirosaGl.early = null;  // a context given back needs its own
       return VeirosaGl.use(early && early.gl == gl && early.program ? early.program : VeirosaGl.compile(gl));
     },
@@ -86,7 +86,7 @@ mergeInto(LibraryManager.library, {
     // context is the one the program then asks for (an opaque surface with depth); the
     // program's own steps find it made, or make it, and fail, as before.
     early: null,  // {gl, program} made ahead; program null until linked
-    // The page calls it with the canvas at its drawing buffer's size (js/page.js).
+    // The page calls it with the canvas at its drawing buffer's size (js/window.js).
     makeEarly: function() {
       var canvas = document.getElementById('client');
       if (!canvas || typeof WebGLRenderingContext == 'undefined') return;
@@ -140,19 +140,19 @@ mergeInto(LibraryManager.library, {
     // Asks the browser for the context the request describes; 0 or the failure's code.
     choose: function(depth) {
       var canvas = document.getElementById('client');
-      if (!canvas) return VeirosaErrorCodes.NoDeviceContext;
-      if (typeof WebGLRenderingContext == 'undefined') return VeirosaErrorCodes.NoWebGl;
+      if (!canvas) return VeirosaContract.codes.NoDeviceContext;
+      if (typeof WebGLRenderingContext == 'undefined') return VeirosaContract.codes.NoWebGl;
       var gl = null;
       try {
         gl = canvas.getContext('webgl', VeirosaGl.attributes(depth != 0));
       } catch (e) {
         gl = null;
       }
-      if (!gl) return VeirosaErrorCodes.WebGlRefused;
-      if (gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
+      if (!gl) return VeirosaContract.codes.WebGlRefused;
+      if (gl.isContextLost()) return VeirosaContract.codes.ContextLost;
       // The context made ahead is the canvas's for good: one without the depth asked for is
       // refused rather than drawn on as if it had it.
-      if (!gl.getContextAttributes().depth != !depth) return VeirosaErrorCodes.WebGlRefused;
+      if (!gl.getContextAttributes().depth != !depth) return VeirosaContract.codes.WebGlRefused;
       if (!VeirosaGl.gl) {
         // The browser gives a lost context back only to pages that ask for it.
         canvas.addEventListener('webglcontextlost', function(event) {
@@ -178,7 +178,7 @@ mergeInto(LibraryManager.library, {
   veirosa_webgl_ready__deps: ['$VeirosaGl'],
   veirosa_webgl_ready: function() {
     var gl = VeirosaGl.gl;
-    if (!gl || gl.isContextLost()) return VeirosaErrorCodes.ContextLost;
+    if (!gl || gl.isContextLost()) return VeirosaContract.codes.ContextLost;
     if (!VeirosaGl.stale) return 0;
     var code = VeirosaGl.build();
     if (code == 0) VeirosaGl.stale = false;

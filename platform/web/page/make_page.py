@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the program's page from index.html.in: the main window's caption, the style inline
-with the window's outer size, the icon as a data: URI, and the script beside it
+"""Writes the program's page from index.html.in: its title and the style inline, with the
+panel's size until the program sets its window's (--title, --panel-size: what the page shows
+before the program runs, so that the context made ahead has the drawing area's size), the icon as a data: URI, and the script beside it
 (--script-src, its module fetched from the start) or inline (--inline-script); for the
 served site also the web app manifest's link and the registration of its service worker
 (--manifest, --worker, --registration). The Content-Security-Policy allows only these: the
@@ -24,8 +25,8 @@ def main():
     parser.add_argument("--style", required=True)
     parser.add_argument("--icon", required=True)
     parser.add_argument("--output", required=True)
-    parser.add_argument("--caption", required=True, help="the main window's caption, also the page's title")
-    parser.add_argument("--outer-size", required=True, help="the main window's outer size, WIDTHxHEIGHT")
+    parser.add_argument("--title", required=True, help="the page's title until the program sets its own")
+    parser.add_argument("--panel-size", required=True, help="the panel's outer size until the program sets it, WIDTHxHEIGHT")
     group = parser.add_mutually_exclusive_group(required=True)
     group.add_argument("--script-src", help="the script's file name, beside the page")
     group.add_argument("--inline-script", help="the script to put into the page")
@@ -41,9 +42,9 @@ def main():
         page = f.read()
     with open(options.style, encoding="utf-8") as f:
         style = f.read()
-    width, height = (str(int(number)) for number in options.outer_size.split("x"))
-    style = style.replace("@OUTER_WIDTH@", width).replace("@OUTER_HEIGHT@", height)
-    page = page.replace("@CAPTION@", html.escape(options.caption))
+    width, height = (int(number) for number in options.panel_size.split("x"))
+    style += "#form { width: %dpx; height: %dpx; }\n" % (width, height)
+    page = page.replace("@TITLE@", html.escape(options.title))
     with open(options.icon, "rb") as f:
         icon = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
 

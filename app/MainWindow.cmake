@@ -1,8 +1,9 @@
 # The main window's design, written once: its caption and its design bounds (left, top and
 # outer size, frame, caption and menu bar included). The program's main window (app/Logo.cpp)
-# takes them from app/MainWindowDesign.h, written here; the web page's HTML and CSS
-# (cmake/WebPage.cmake), the desktop entry and the metadata (cmake/Resources.cmake) from
-# these variables.
+# takes them from app/MainWindowDesign.h, written here, and hands them to the window system
+# (on the web, the page) as it runs. What shows before the program runs takes them from these
+# variables: the desktop entry and the metadata (cmake/Resources.cmake), and the web page's
+# title and the panel's size until the program sets it (cmake/WebPage.cmake).
 set(VEIROSA_WINDOW_CAPTION "KT 318 - Computação Gráfica")
 set(VEIROSA_WINDOW_LEFT 196)
 set(VEIROSA_WINDOW_TOP 109)
@@ -13,7 +14,7 @@ set(VEIROSA_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 # Written beside it first and copied only when it changed, so that configuring again does
 # not rebuild the window.
 file(WRITE ${PROJECT_BINARY_DIR}/MainWindowDesign.h.new
-"// The main window's design, written by the build from cmake/MainWindow.cmake.
+"// The main window's design, written by the build from app/MainWindow.cmake.
 #pragma once
 
 constexpr char kMainWindowCaption[] = \"${VEIROSA_WINDOW_CAPTION}\";
