@@ -30,7 +30,10 @@ fi
 echo "No display: taking a screenshot in headless Chromium."
 mkdir -p out
 # The time budget lets the page load its module and draw its first frame before the picture.
-timeout 120 chromium --headless=new --no-sandbox --use-gl=angle --use-angle=swiftshader --enable-unsafe-swiftshader \
+# Chromium will not start as root with its sandbox; anyone else keeps it.
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+timeout 120 chromium --headless=new "${sandbox[@]}" --use-gl=angle --use-angle=swiftshader --enable-unsafe-swiftshader \
   --force-device-scale-factor=1 --disable-gpu-sandbox --disable-background-networking --disable-component-update \
   --disable-sync --no-first-run --user-data-dir="$profile" --window-size=1024,768 --virtual-time-budget=10000 \
   --screenshot="$(pwd)/out/screenshot-web.png" "$address" >/dev/null 2>&1 || true

@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 // WebGL on SwiftShader through ANGLE (this Chromium refuses --use-gl=swiftshader), one CSS
 // pixel per device pixel, and nothing that talks to the network or updates itself.
 const std::vector<std::string> kFlags = {
-    "--headless=new", "--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+    "--headless=new", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
     "--force-device-scale-factor=1", "--disable-gpu-sandbox", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--no-first-run", "--no-default-browser-check",
     "--remote-debugging-port=0"};
@@ -75,6 +75,8 @@ HeadlessChromium::HeadlessChromium(const std::vector<std::string>& extraFlags) {
 
   std::vector<std::string> args = {"chromium"};
   args.insert(args.end(), kFlags.begin(), kFlags.end());
+  // Chromium will not start as root with its sandbox; anyone else keeps it.
+  if (geteuid() == 0) args.emplace_back("--no-sandbox");
   args.insert(args.end(), extraFlags.begin(), extraFlags.end());
   args.push_back("--user-data-dir=" + profile_);
   args.push_back("about:blank");
