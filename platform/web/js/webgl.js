@@ -95,6 +95,7 @@ mergeInto(LibraryManager.library, {
       if (typeof addRunDependency != 'function' || typeof runDependencies == 'undefined') return;
       addRunDependency('veirosa-context');
       var ready = function() {
+        if (ABORT) return;  // the module failed to load: the glue has said so, stop asking
         if (runDependencies > 1) return VeirosaGl.soon(ready);  // the module is not yet there
         removeRunDependency('veirosa-context');
       };
