@@ -153,3 +153,27 @@ TEST_F(ServedSite, TakesANewerBuildWhenOneIsServed) {
 }
 
 }  // namespace
+
+// A site whose module cannot be loaded (a failed or half-finished upload): once the glue has
+// given up on it, the page stops waiting for it rather than asking again every few
+// milliseconds for as long as it stays open.
+TEST(ServedSiteWithoutItsModule, StopsAskingForItOnceItsLoadHasFailed) {
+  const fs::path folder = fs::temp_directory_path() / ("veirosa-site-nomodule-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::copy(SiteFolder(), folder, fs::copy_options::recursive);
+  fs::remove(folder / "veirosa.wasm");
+  SiteServer server(folder.string());
+  WebPage page;
+  page.Browser().Call("Page.addScriptToEvaluateOnNewDocument",
+                      {{"source", "window.timersSet = 0; const setTimer = window.setTimeout;"
+                                  "window.setTimeout = function() { ++window.timersSet;"
+                                  " return setTimer.apply(this, arguments); };"}});
+  page.Open(server.Address() + kSitePage);
+  ASSERT_TRUE(page.WaitFor("typeof ABORT != 'undefined' && ABORT")) << "the glue never gave up on the missing module";
+  usleep(500 * 1000);
+  const long before = page.Evaluate("window.timersSet").get<long>();
+  usleep(1000 * 1000);
+  // Waiting on, it would set about 250 timers a second.
+  EXPECT_LE(page.Evaluate("window.timersSet").get<long>() - before, 5);
+  fs::remove_all(folder);
+}
