@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "tests/e2e/ProgramWindows.h"
@@ -170,9 +172,9 @@ TEST(ServedSiteWithoutItsModule, StopsAskingForItOnceItsLoadHasFailed) {
                                   " return setTimer.apply(this, arguments); };"}});
   page.Open(server.Address() + kSitePage);
   ASSERT_TRUE(page.WaitFor("typeof ABORT != 'undefined' && ABORT")) << "the glue never gave up on the missing module";
-  usleep(500 * 1000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const long before = page.Evaluate("window.timersSet").get<long>();
-  usleep(1000 * 1000);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   // Waiting on, it would set about 250 timers a second.
   EXPECT_LE(page.Evaluate("window.timersSet").get<long>() - before, 5);
   fs::remove_all(folder);
