@@ -14,7 +14,7 @@ namespace {
 // A shell that starts the program in a background subshell, which leaves it orphaned, and
 // stays: the program's process has another parent and another id than the one started.
 LaunchCommand OrphanedProgram() {
-  return LaunchCommand{"/bin/sh", {"-c", "(\"$0\" &); exec sleep 120", VeirosaExecutable()}, {}, {}};
+  return LaunchCommand{"/bin/sh", {"-c", "(\"$0\" &); exec sleep 120", VeirosaExecutable()}, {}, {}, {}};
 }
 
 TEST(WindowOwner, IsTheProgramStartedEvenThroughAnOrphanedProcessAndNeverAnotherProgram) {

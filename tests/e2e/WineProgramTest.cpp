@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "controls/MessageTexts.h"
@@ -169,6 +173,72 @@ TEST_P(WineWithoutDesktop, EndsAtOnceWithCodeOneSayingWhy) {
   EXPECT_NE(failure.find("explorer"), std::string::npos) << "Wine's reason is missing: " << failure;
 }
 
+// --- A slow desktop process -----------------------------------------------------------
+// Wine waits 10 s at most for the desktop process that a prefix's first window starts; a
+// program that waited longer would be refused every window. The tests start Windows
+// programs once the desktop is ready, however long it takes (an emulated processor on a
+// busy host takes longer than 10 s): here it is held for 12 s, and the program still shows
+// its window.
+class WineSlowDesktop : public testing::TestWithParam<ProgramKind> {};
+
+// Holds the first desktop process (explorer.exe) on `display` stopped for `held`, from the
+// moment it appears, on a thread of its own.
+class HeldDesktopProcess {
+ public:
+  HeldDesktopProcess(const std::string& display, std::chrono::milliseconds held)
+      : thread_([this, display, held] { Hold("DISPLAY=" + display, held); }) {}
+  ~HeldDesktopProcess() { Released(); }
+  HeldDesktopProcess(const HeldDesktopProcess&) = delete;
+  HeldDesktopProcess& operator=(const HeldDesktopProcess&) = delete;
+  // Waits until the process is let go; whether one was held.
+  bool Released() {
+    if (thread_.joinable()) thread_.join();
+    return held_;
+  }
+
+ private:
+  void Hold(const std::string& displayVariable, std::chrono::milliseconds held) {
+    const auto giveUp = std::chrono::steady_clock::now() + WithPatience(std::chrono::seconds(60));
+    while (std::chrono::steady_clock::now() < giveUp) {
+      for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream comm(entry.path() / "comm");
+        std::string name;
+        if (!std::getline(comm, name) || name != "explorer.exe" || !EnvironmentHolds(entry.path(), displayVariable))
+          continue;
+        kill(std::stoi(pid), SIGSTOP);
+        held_ = true;
+        std::this_thread::sleep_for(held);
+        kill(std::stoi(pid), SIGCONT);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  static bool EnvironmentHolds(const std::filesystem::path& process, const std::string& variable) {
+    std::ifstream environ(process / "environ", std::ios::binary);
+    for (std::string entry; std::getline(environ, entry, '\0');)
+      if (entry == variable) return true;
+    return false;
+  }
+
+  bool held_ = false;  // written by the thread, read once it has been joined
+  std::thread thread_;
+};
+
+TEST_P(WineSlowDesktop, ProgramStartedOnceItIsReadyShowsItsWindow) {
+  const std::string cannotRun = WhyCannotRun(GetParam());
+  if (!cannotRun.empty()) GTEST_SKIP() << cannotRun;
+  XvfbServer server;
+  TestDisplayClient client(server.Display());
+  HeldDesktopProcess desktop(server.Display(), std::chrono::seconds(12));
+  const auto program = StartProgram(GetParam(), server.Display(), kWineStartErrors);
+  ASSERT_TRUE(desktop.Released()) << "no desktop process appeared";
+  Window main = 0, surface = 0;
+  EXPECT_TRUE(WaitForMainWindowAndSurface(client, *program, &main, &surface));
+}
+
 // --- The same picture as the Linux program --------------------------------------------
 // Before the first resize both programs draw into a 600 x 480 client area with the start-up
 // projection, with the same Mesa: the pictures match up to edge pixels, at rest and turned.
@@ -248,5 +318,6 @@ VEIROSA_FOR_EACH_PROGRAM(WineResizedPicture);
 VEIROSA_FOR_EACH_PROGRAM(WineInformationBox);
 VEIROSA_FOR_EACH_PROGRAM(WineWithoutGlx);
 VEIROSA_FOR_EACH_PROGRAM(WineWithoutDesktop);
+VEIROSA_FOR_EACH_PROGRAM(WineSlowDesktop);
 
 }  // namespace

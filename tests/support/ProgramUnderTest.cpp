@@ -82,13 +82,23 @@ std::string FileText(const std::string& path) {
 
 ProgramUnderTest::ProgramUnderTest(const std::string& display, const std::string& executable,
                                    const std::vector<std::string>& arguments)
-    : ProgramUnderTest(display, LaunchCommand{executable, arguments, {}, {}}) {}
+    : ProgramUnderTest(display, LaunchCommand{executable, arguments, {}, {}, {}}) {}
 
 ProgramUnderTest::ProgramUnderTest(const std::string& display, const LaunchCommand& command)
     : mark_(NewProgramMark()),
       stdoutPath_(MakeTempFile("stdout")),
       stderrPath_(MakeTempFile("stderr")),
       afterEnd_(command.afterEnd) {
+  if (command.beforeStart) {
+    try {
+      command.beforeStart(command, display);
+    } catch (...) {
+      std::remove(stdoutPath_.c_str());
+      std::remove(stderrPath_.c_str());
+      if (afterEnd_) afterEnd_();
+      throw;
+    }
+  }
   const std::string& executable = command.program;
   const std::vector<std::string>& arguments = command.arguments;
   std::vector<std::string> environment = EnvironmentFor(display, command.environment);

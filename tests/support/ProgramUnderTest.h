@@ -18,6 +18,9 @@ struct LaunchCommand {
   std::vector<std::string> arguments;
   std::vector<std::string> environment;  // NAME=VALUE, replacing the variable of this process
   std::function<void()> afterEnd;        // once the program has ended or was killed
+  // Before the program starts, with this command and the program's display: makes ready
+  // what it needs (if it throws, afterEnd runs at once).
+  std::function<void(const LaunchCommand& command, const std::string& display)> beforeStart;
 };
 
 class ProgramUnderTest {

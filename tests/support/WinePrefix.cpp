@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
+#include <thread>
 
 #include <stdlib.h>
 
@@ -140,6 +142,35 @@ CommandResult WinePrefix::RunBeside(const std::string& program, const std::strin
                                     const std::string& display) const {
   return RunCommand(Environment(display) + TimeLimit() + Quoted(Wine64()) + " " + Quoted(program) + " " + arguments +
                     " 2>/dev/null");
+}
+
+bool WinePrefix::WaitForDesktop(const std::string& display, const std::string& probe,
+                                const std::vector<std::string>& variables) const {
+  // Wine's first window in a prefix's server starts the desktop process and waits for it 10 s
+  // at most, by the clock; a process that waited longer gets no display driver, and every
+  // window it asks for is refused. A native machine has the desktop ready in about 0.2 s; an
+  // emulated one, on a busy host, can take longer than Wine's 10 s. The probe waits in its
+  // stead, as often as it takes, so that the program finds the desktop ready as on a user's
+  // machine.
+  // Wine's start-up errors, whatever the program traces: the desktop process keeps them.
+  std::string environment = Environment(display);
+  for (const std::string& variable : variables)
+    if (variable.rfind("WINEDEBUG=", 0) != 0) environment += Quoted(variable) + " ";
+  environment += "WINEDEBUG=-all,err+winediag,err+virtual,err+process,err+module,err+win ";
+  CommandResult tried;
+  const auto deadline = std::chrono::steady_clock::now() + WithPatience(std::chrono::minutes(1));
+  do {
+    tried = RunCommand(environment + TimeLimit() + Quoted(Wine64()) + " " + Quoted(probe) +
+                                           " 2>&1");
+    if (tried.status == 0) return true;
+    // A desktop process that died starting is not waited for: the server then keeps a
+    // desktop without it, and no later try can succeed.
+    if (tried.output.find("failed to start explorer") != std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  } while (std::chrono::steady_clock::now() < deadline);
+  std::cerr << "Wine's desktop process on " << display << " is not ready for a window; the probe said:\n"
+            << tried.output << std::endl;
+  return false;
 }
 
 std::string WinePrefix::LinuxPath(const std::string& windowsPath) const {

@@ -41,6 +41,14 @@ class WinePrefix {
   // returns when it has ended (without waiting for the others).
   CommandResult RunBeside(const std::string& program, const std::string& arguments, const std::string& display) const;
 
+  // Starts the prefix's desktop process on `display` and waits until a window can be made
+  // there, trying `probe` (tests/windows/probe/DesktopReadyProbe.cpp) in a new process each
+  // time with Wine's `variables` (NAME=VALUE, after this prefix's), for a minute at most
+  // (longer on an emulated processor). False when the desktop process could not start or
+  // was not ready by then: a program started next meets the same, and says so.
+  bool WaitForDesktop(const std::string& display, const std::string& probe,
+                      const std::vector<std::string>& variables) const;
+
   // The variables Wine runs with in this prefix (NAME=VALUE), DISPLAY and WINEDEBUG aside:
   // the same for installers and programs.
   std::vector<std::string> Variables() const;

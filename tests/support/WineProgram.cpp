@@ -1,6 +1,7 @@
 #include "tests/support/WineProgram.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 std::string Why32BitProgramsCannotRun() {
   static const std::string reason = [] {
@@ -23,6 +24,23 @@ std::string WhyWineCannotRun(const WindowsBuild& build) {
   return build.peMagic == "010b" ? Why32BitProgramsCannotRun() : "";
 }
 
+std::string DesktopReadyProbe() {
+  // The same probe in either build; the 64-bit one runs wherever Wine does.
+  for (const WindowsBuild* build : {&Win64Build(), &Win32Build()}) {
+    const std::string probe = build->Folder() + "/tests/windows/probe/veirosa_desktop_ready_probe.exe";
+    if (FileExists(probe)) return probe;
+  }
+  throw std::runtime_error("the desktop probe veirosa_desktop_ready_probe.exe is missing: build it with scripts/build-windows");
+}
+
+void WaitForDesktopFirst(LaunchCommand& command, const WinePrefix& prefix) {
+  command.beforeStart = [&prefix](const LaunchCommand& start, const std::string& display) {
+    // With the program's own variables: a test that keeps the desktop process from starting
+    // keeps it from the probe too.
+    if (!display.empty()) prefix.WaitForDesktop(display, DesktopReadyProbe(), start.environment);
+  };
+}
+
 LaunchCommand WineLaunch(const WinePrefix& prefix, const WindowsBuild& build, const std::string& debug) {
   LaunchCommand command;
   command.program = Wine64();
@@ -30,5 +48,6 @@ LaunchCommand WineLaunch(const WinePrefix& prefix, const WindowsBuild& build, co
   command.environment = prefix.Variables();
   command.environment.push_back("WINEDEBUG=" + debug);
   command.afterEnd = [&prefix] { prefix.EndServer(); };
+  WaitForDesktopFirst(command, prefix);
   return command;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "tests/e2e/WineTextLog.h"
+#include "tests/support/WineProgram.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ LaunchCommand WizardCommand(const WinePrefix& prefix, const std::string& program
   command.arguments = {program};
   command.environment = prefix.Variables();
   command.environment.push_back("WINEDEBUG=trace+text,trace+richedit");
+  WaitForDesktopFirst(command, prefix);
   return command;
 }
 

@@ -235,8 +235,9 @@ TEST_P(WindowsInstaller, GuidesAUserInPortugueseAndKeepsTheInstallationWhole) {
     SCOPED_TRACE("the same version again, silently, and started from its Start-menu shortcut");
     ASSERT_EQ(prefix.Run(Build().Installer(), "/S").status, 0);
     ExpectWholeInstallation(prefix, Build(), VEIROSA_VERSION, true);
-    LaunchCommand start{Wine64(), {"start", installed.StartMenuShortcut()}, prefix.Variables(), {}};
+    LaunchCommand start{Wine64(), {"start", installed.StartMenuShortcut()}, prefix.Variables(), {}, {}};
     start.environment.push_back("WINEDEBUG=-all");
+    WaitForDesktopFirst(start, prefix);
     TestDisplayClient client(screen.Display());
     ProgramUnderTest shortcut(screen.Display(), start);
     EXPECT_TRUE(ProgramWindowShows(client)) << "the program did not start from " << installed.StartMenuShortcut();
