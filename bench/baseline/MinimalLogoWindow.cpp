@@ -16,7 +16,7 @@
 
 #include "bench/baseline/EraseToWhite.h"
 #include "bench/baseline/MinimalLogoFrame.h"
-#include "platform/fltk/DesktopScale.h"
+#include "platform/fltk/FormNative.h"
 #include "scene/SceneSetup.h"
 
 namespace {

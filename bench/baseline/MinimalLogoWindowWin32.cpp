@@ -13,7 +13,7 @@
 #include <GL/gl.h>
 
 #include "bench/baseline/MinimalLogoFrame.h"
-#include "platform/win32/WindowDpi.h"
+#include "platform/win32/FormNative.h"
 #include "scene/SceneSetup.h"
 
 namespace {

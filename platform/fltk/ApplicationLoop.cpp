@@ -17,7 +17,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/ExecutablePath.h"
 #include "platform/FloatingPoint.h"
-#include "platform/fltk/DesktopScale.h"
+#include "platform/fltk/FormNative.h"
 
 namespace {
 

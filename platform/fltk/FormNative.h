@@ -1,6 +1,7 @@
 // What a form is on X11: an FLTK window holding the menu bar, and the client surface
-// below it that OpenGL draws on (platform/fltk/FormWindow.cpp); what window managers
-// read of our windows; the program's opaque contexts as what they are on X11.
+// below it that OpenGL draws on (platform/fltk/FormWindow.cpp); the desktop's scale it is
+// drawn at; what window managers read of our windows; the program's opaque contexts as
+// what they are on X11.
 #pragma once
 
 #include <memory>
@@ -41,6 +42,21 @@ inline ClientSurface* SurfaceOf(TDeviceContext dc) { return reinterpret_cast<Cli
 inline TDeviceContext DeviceContextOf(ClientSurface* surface) { return reinterpret_cast<TDeviceContext>(surface); }
 inline GLXContext GlxContextOf(TRenderContext rc) { return reinterpret_cast<GLXContext>(rc); }
 inline TRenderContext RenderContextOf(GLXContext context) { return reinterpret_cast<TRenderContext>(context); }
+
+// The scale the desktop asks X11 programs to draw at, as GTK, Qt and FLTK 1.4 read it:
+// Xft.dpi from the display's resource database (the root window's RESOURCE_MANAGER)
+// divided by 96; 1 where it is not set, not a number, or below 96, so that a window is
+// never smaller than designed. Read each time it is asked.
+double DesktopScale(Display* display);
+
+// The scale this run of the program draws at: its display's (FLTK's, which it shares), read
+// the first time it is asked once the display is open, and kept. The main window, its menus,
+// the boxes and the window icon all take it from here; a change of Xft.dpi while the program
+// runs takes effect at its next start.
+double ProgramScale();
+// A length in the desktop's logical pixels, in device pixels at that scale (rounded as
+// TForm::Scaled rounds): for what shows without a form, such as the boxes and the icon.
+int ProgramScaled(int logical);
 
 // What window managers learn of our windows beyond FLTK's hints: who placed the main
 // window, and which boxes are dialogs of which window. Each call rewrites what FLTK wrote

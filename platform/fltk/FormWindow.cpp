@@ -1,7 +1,10 @@
 // A form on FLTK and X11: the FLTK window with the menu bar, the client surface below it,
-// what window managers read of our windows (names, hints, frame), and the input that
-// arrives while a menu is closing.
+// the desktop's scale it is drawn at, what window managers read of our windows (names,
+// hints, frame), and the input that arrives while a menu is closing.
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,10 +15,10 @@
 #include <FL/fl_utf8.h>
 #include <FL/x.H>
 #include <X11/Xatom.h>
+#include <X11/Xresource.h>
 #include <X11/Xutil.h>
 
 #include "platform/Screen.h"
-#include "platform/fltk/DesktopScale.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/XDisplay.h"
 
@@ -220,6 +223,32 @@ int Dispatch(int event, Fl_Window* window) {
 }
 
 }  // namespace
+
+double DesktopScale(Display* display) {
+  const char* resources = display ? XResourceManagerString(display) : nullptr;
+  if (!resources) return 1;
+  XrmInitialize();
+  XrmDatabase database = XrmGetStringDatabase(resources);
+  if (!database) return 1;
+  double dpi = 0;
+  char* type = nullptr;
+  XrmValue value{};
+  if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) {
+    // The C locale's number, whatever the program's locale is.
+    const char* text = value.addr;
+    if (std::from_chars(text, text + std::strlen(text), dpi).ec != std::errc()) dpi = 0;
+  }
+  XrmDestroyDatabase(database);
+  return dpi > 96 ? dpi / 96 : 1;
+}
+
+double ProgramScale() {
+  static double scale = 0;
+  if (scale == 0 && fl_display) scale = DesktopScale(fl_display);
+  return scale == 0 ? 1 : scale;
+}
+
+int ProgramScaled(int logical) { return static_cast<int>(std::lround(logical * ProgramScale())); }
 
 void MarkPositionChosenByProgram(Fl_Window& window) {
   if (!window.shown() || window.parent()) return;

@@ -11,7 +11,6 @@
 
 #include "platform/Application.h"
 #include "platform/Screen.h"
-#include "platform/fltk/DesktopScale.h"
 #include "platform/fltk/FormNative.h"
 #include "platform/fltk/XDisplay.h"
 

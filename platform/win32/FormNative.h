@@ -1,5 +1,5 @@
 // What a form is on Windows: a top-level window with the menu bar, whose client area
-// OpenGL draws on.
+// OpenGL draws on, and the DPI Windows gives it.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,11 @@
 
 #include "platform/ClientSize.h"
 #include "platform/Form.h"
+
+// The DPI Windows gives a per-monitor-aware window, 96 at 100 % scale: GetDpiForWindow
+// (Windows 10 1607 on); before it the system's DPI; 96 where neither answers. Without a
+// window, the system's DPI.
+UINT WindowDpi(HWND window);
 
 class TForm::Native {
 public:

@@ -1,5 +1,6 @@
 // A form on Win32, as the classic single-file samples have it: the window class, the one
-// window procedure with a switch on the message, and the window's size, menu bar and icons.
+// window procedure with a switch on the message, and the window's DPI, size, menu bar and
+// icons.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -9,7 +10,6 @@
 #include "platform/Screen.h"
 #include "platform/win32/FormNative.h"
 #include "platform/win32/TextConversion.h"
-#include "platform/win32/WindowDpi.h"
 
 namespace {
 
@@ -84,6 +84,13 @@ int StartupShowCommand() {
   startup.cb = sizeof startup;
   GetStartupInfoW(&startup);
   return startup.dwFlags & STARTF_USESHOWWINDOW ? startup.wShowWindow : SW_SHOWDEFAULT;
+}
+
+// A function of user32.dll looked up at run time, null where this Windows has none: linked,
+// it would stop the program from starting on a Windows older than the function.
+template <typename Function>
+Function User32Function(const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
 }
 
 // The outer rectangle around a client rectangle for a window at `dpi`: a per-monitor-aware
@@ -198,6 +205,19 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
 }
 
 }  // namespace
+
+UINT WindowDpi(HWND window) {
+  static const auto getDpiForWindow = User32Function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+  if (getDpiForWindow && window) {
+    if (const UINT dpi = getDpiForWindow(window)) return dpi;
+  }
+  if (HDC screen = GetDC(nullptr)) {
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    if (dpi > 0) return static_cast<UINT>(dpi);
+  }
+  return USER_DEFAULT_SCREEN_DPI;
+}
 
 TForm::Native::Native(TForm& form, int width, int height) : form_(form) {
   // Hidden until shown; the window procedure finds this object from the first message on.

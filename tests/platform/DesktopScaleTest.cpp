@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/fltk/DesktopScale.h"
+#include "platform/fltk/FormNative.h"
 #include "tests/support/TestDisplayClient.h"
 #include "tests/support/XvfbServer.h"
 
