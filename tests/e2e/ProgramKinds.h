@@ -33,11 +33,6 @@ std::vector<ProgramKind> ProgramsUnderTest();
 // Why `kind` cannot run here, or "".
 std::string WhyCannotRun(const ProgramKind& kind);
 
-// Wine's messages a Windows build's tests keep by default: only the errors that say why a
-// process did not start or could make no window (its address space, its desktop process,
-// its modules). A program that runs well makes Wine print none of them.
-inline const std::string kWineStartErrors = "-all,err+virtual,err+process,err+module,err+win";
-
 // Starts the program on `display`. A Windows build runs in a Wine prefix the test binary
 // shares (made on first use, removed at exit), with Wine's debug channels `wineDebug` and
 // Wine's DLL overrides `moreDllOverrides` (e.g. "explorer.exe=d") beside the prefix's own.

@@ -190,7 +190,7 @@ protected:
   }
 
   std::string Probe() const {
-    return kind_.windows->Folder() + "/tests/windows/probe/veirosa_main_window_probe.exe";
+    return kind_.windows->Probe("veirosa_main_window_probe");
   }
   ProbeReport RunProbe(const std::string& arguments) {
     const CommandResult run = prefix_->RunBeside(Probe(), arguments, server->Display());

@@ -205,7 +205,7 @@ class HeldDesktopProcess {
         if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
         std::ifstream comm(entry.path() / "comm");
         std::string name;
-        if (!std::getline(comm, name) || name != "explorer.exe" || !EnvironmentHolds(entry.path(), displayVariable))
+        if (!std::getline(comm, name) || name != "explorer.exe" || !EnvironmentHolds(std::stoi(pid), displayVariable))
           continue;
         kill(std::stoi(pid), SIGSTOP);
         held_ = true;
@@ -216,13 +216,6 @@ class HeldDesktopProcess {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
-  static bool EnvironmentHolds(const std::filesystem::path& process, const std::string& variable) {
-    std::ifstream environ(process / "environ", std::ios::binary);
-    for (std::string entry; std::getline(environ, entry, '\0');)
-      if (entry == variable) return true;
-    return false;
-  }
-
   bool held_ = false;  // written by the thread, read once it has been joined
   std::thread thread_;
 };

@@ -55,14 +55,6 @@ std::string NewProgramMark() {
   return "VEIROSA_PROGRAM_UNDER_TEST=" + std::to_string(getpid()) + "." + std::to_string(++started);
 }
 
-// Whether process `pid`'s environment holds `entry`; false once it has gone.
-bool EnvironmentHolds(pid_t pid, const std::string& entry) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
-  for (std::string variable; std::getline(file, variable, '\0');)
-    if (variable == entry) return true;
-  return false;
-}
-
 std::string MakeTempFile(const std::string& stream) {
   std::string path = (std::filesystem::temp_directory_path() / ("veirosa-" + stream + "-XXXXXX")).string();
   const int fd = mkstemp(path.data());
@@ -80,25 +72,29 @@ std::string FileText(const std::string& path) {
 
 }  // namespace
 
+bool EnvironmentHolds(pid_t pid, const std::string& entry) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+  for (std::string variable; std::getline(file, variable, '\0');)
+    if (variable == entry) return true;
+  return false;
+}
+
 ProgramUnderTest::ProgramUnderTest(const std::string& display, const std::string& executable,
                                    const std::vector<std::string>& arguments)
     : ProgramUnderTest(display, LaunchCommand{executable, arguments, {}, {}, {}}) {}
 
 ProgramUnderTest::ProgramUnderTest(const std::string& display, const LaunchCommand& command)
-    : mark_(NewProgramMark()),
-      stdoutPath_(MakeTempFile("stdout")),
-      stderrPath_(MakeTempFile("stderr")),
-      afterEnd_(command.afterEnd) {
+    : mark_(NewProgramMark()), afterEnd_(command.afterEnd) {
   if (command.beforeStart) {
     try {
       command.beforeStart(command, display);
     } catch (...) {
-      std::remove(stdoutPath_.c_str());
-      std::remove(stderrPath_.c_str());
       if (afterEnd_) afterEnd_();
       throw;
     }
   }
+  stdoutPath_ = MakeTempFile("stdout");
+  stderrPath_ = MakeTempFile("stderr");
   const std::string& executable = command.program;
   const std::vector<std::string>& arguments = command.arguments;
   std::vector<std::string> environment = EnvironmentFor(display, command.environment);

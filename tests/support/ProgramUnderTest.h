@@ -12,6 +12,9 @@
 // The path of the built program.
 std::string VeirosaExecutable();
 
+// Whether process `pid`'s environment holds `entry` (NAME=VALUE); false once it has gone.
+bool EnvironmentHolds(pid_t pid, const std::string& entry);
+
 // How to start a program: a loader (e.g. Wine) runs it when it is not native.
 struct LaunchCommand {
   std::string program;

@@ -9,6 +9,9 @@
 
 std::string WindowsBuild::Folder() const { return std::string(VEIROSA_WINDOWS_ARTIFACTS_DIR) + "/build-" + name; }
 std::string WindowsBuild::Program() const { return Folder() + "/app/veirosa.exe"; }
+std::string WindowsBuild::Probe(const std::string& probe) const {
+  return Folder() + "/tests/windows/probe/" + probe + ".exe";
+}
 std::string WindowsBuild::Zip() const {
   return Folder() + "/packages/veirosa-" VEIROSA_VERSION "-" + name + ".zip";
 }

@@ -16,6 +16,8 @@ struct WindowsBuild {
 
   std::string Folder() const;     // build-win32 or build-win64
   std::string Program() const;    // the built veirosa.exe
+  // A console program of tests/windows/probe built beside it, e.g. "veirosa_main_window_probe".
+  std::string Probe(const std::string& probe) const;
   std::string Zip() const;        // packages/veirosa-VERSION-win64.zip
   std::string Installer() const;  // packages/veirosa-VERSION-win64.exe
 };

@@ -144,7 +144,7 @@ CommandResult WinePrefix::RunBeside(const std::string& program, const std::strin
                     " 2>/dev/null");
 }
 
-bool WinePrefix::WaitForDesktop(const std::string& display, const std::string& probe,
+void WinePrefix::WaitForDesktop(const std::string& display, const std::string& probe,
                                 const std::vector<std::string>& variables) const {
   // Wine's first window in a prefix's server starts the desktop process and waits for it 10 s
   // at most, by the clock; a process that waited longer gets no display driver, and every
@@ -156,13 +156,13 @@ bool WinePrefix::WaitForDesktop(const std::string& display, const std::string& p
   std::string environment = Environment(display);
   for (const std::string& variable : variables)
     if (variable.rfind("WINEDEBUG=", 0) != 0) environment += Quoted(variable) + " ";
-  environment += "WINEDEBUG=-all,err+winediag,err+virtual,err+process,err+module,err+win ";
+  environment += "WINEDEBUG=" + kWineStartErrors + ",err+winediag ";
   CommandResult tried;
   const auto deadline = std::chrono::steady_clock::now() + WithPatience(std::chrono::minutes(1));
   do {
     tried = RunCommand(environment + TimeLimit() + Quoted(Wine64()) + " " + Quoted(probe) +
                                            " 2>&1");
-    if (tried.status == 0) return true;
+    if (tried.status == 0) return;
     // A desktop process that died starting is not waited for: the server then keeps a
     // desktop without it, and no later try can succeed.
     if (tried.output.find("failed to start explorer") != std::string::npos) break;
@@ -170,7 +170,6 @@ bool WinePrefix::WaitForDesktop(const std::string& display, const std::string& p
   } while (std::chrono::steady_clock::now() < deadline);
   std::cerr << "Wine's desktop process on " << display << " is not ready for a window; the probe said:\n"
             << tried.output << std::endl;
-  return false;
 }
 
 std::string WinePrefix::LinuxPath(const std::string& windowsPath) const {

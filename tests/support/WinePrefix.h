@@ -11,6 +11,11 @@
 
 #include "tests/support/WindowsBuilds.h"
 
+// Wine's messages a Windows build's tests keep by default: only the errors that say why a
+// process did not start or could make no window (its address space, its desktop process,
+// its modules). A program that runs well makes Wine print none of them.
+inline const std::string kWineStartErrors = "-all,err+virtual,err+process,err+module,err+win";
+
 // Wine's 64-bit loader, which hands a 32-bit program to the 32-bit one; throws, naming the
 // package, when it is missing.
 std::string Wine64();
@@ -44,9 +49,10 @@ class WinePrefix {
   // Starts the prefix's desktop process on `display` and waits until a window can be made
   // there, trying `probe` (tests/windows/probe/DesktopReadyProbe.cpp) in a new process each
   // time with Wine's `variables` (NAME=VALUE, after this prefix's), for a minute at most
-  // (longer on an emulated processor). False when the desktop process could not start or
-  // was not ready by then: a program started next meets the same, and says so.
-  bool WaitForDesktop(const std::string& display, const std::string& probe,
+  // (longer on an emulated processor). Where the desktop process could not start or was not
+  // ready by then, it prints the probe's Wine errors: a program started next meets the same,
+  // and says so.
+  void WaitForDesktop(const std::string& display, const std::string& probe,
                       const std::vector<std::string>& variables) const;
 
   // The variables Wine runs with in this prefix (NAME=VALUE), DISPLAY and WINEDEBUG aside:

@@ -27,7 +27,7 @@ std::string WhyWineCannotRun(const WindowsBuild& build) {
 std::string DesktopReadyProbe() {
   // The same probe in either build; the 64-bit one runs wherever Wine does.
   for (const WindowsBuild* build : {&Win64Build(), &Win32Build()}) {
-    std::string probe = build->Folder() + "/tests/windows/probe/veirosa_desktop_ready_probe.exe";
+    std::string probe = build->Probe("veirosa_desktop_ready_probe");
     if (FileExists(probe)) return probe;
   }
   throw std::runtime_error("the desktop probe veirosa_desktop_ready_probe.exe is missing: build it with scripts/build-windows");

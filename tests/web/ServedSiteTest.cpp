@@ -154,8 +154,6 @@ TEST_F(ServedSite, TakesANewerBuildWhenOneIsServed) {
   EXPECT_EQ(page->Evaluate(std::string(kControlled) + ".scriptURL"), address + kWorker);
 }
 
-}  // namespace
-
 // A site whose module cannot be loaded (a failed or half-finished upload): once the glue has
 // given up on it, the page stops waiting for it rather than asking again every few
 // milliseconds for as long as it stays open.
@@ -179,3 +177,5 @@ TEST(ServedSiteWithoutItsModule, StopsAskingForItOnceItsLoadHasFailed) {
   EXPECT_LE(page.Evaluate("window.timersSet").get<long>() - before, 5);
   fs::remove_all(folder);
 }
+
+}  // namespace

@@ -14,7 +14,7 @@ namespace {
 using GluErrorTextOnDemand = WindowsBuildTest;
 
 std::string Probe(const WindowsBuild& build) {
-  return build.Folder() + "/tests/windows/probe/veirosa_glu_error_text_probe.exe";
+  return build.Probe("veirosa_glu_error_text_probe");
 }
 
 // The probe's own lines, without Wine's.
